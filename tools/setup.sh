@@ -1,0 +1,33 @@
+# Shared by tools/run and tools/test: installs the Debian packages the build
+# needs when they are missing, then configures the build directory.
+# Source it; it defines ensure_packages and configure_build.
+
+NESTPOSE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+NESTPOSE_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core)
+
+ensure_packages() {
+    local missing=() pkg
+    for pkg in "${NESTPOSE_PACKAGES[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Some packages the build needs are missing. Install them with:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing ${missing[*]} ..."
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq || { echo "apt-get update failed" >&2; exit 1; }
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
+        || { echo "apt-get install ${missing[*]} failed" >&2; exit 1; }
+}
+
+# configure_build DIR [cmake arguments...]
+configure_build() {
+    local dir=$1
+    shift
+    cmake -S "$NESTPOSE_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null \
+        || { echo "Configuring the build in $dir failed" >&2; exit 1; }
+}
