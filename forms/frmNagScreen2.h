@@ -1,0 +1,4 @@
+#pragma once
+
+// The farewell screen shown once the quiz window has closed.
+void showFarewellScreen();
