@@ -1,0 +1,102 @@
+#include "forms/frmAbout.h"
+
+#include "forms/ClickableLabel.h"
+#include "forms/Theme.h"
+#include "shell/AppInfo.h"
+#include "shell/Links.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+template <typename Label>
+Label *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
+                 const QColor &colour)
+{
+    auto *label = new Label(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    theme::setColours(label, colour);
+    return label;
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(app::windowCaption());
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(theme::px(6825), theme::px(3870));
+    setFont(theme::verdana(8.25));
+    theme::setColours(this, theme::white, theme::darkBrown);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    theme::place(Picture1, 120, 120, 480, 480);
+    Picture1->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    Picture1->setAccessibleName(app::title());
+
+    Label2 = makeLabel<QLabel>(this, "Label2", app::windowCaption(),
+                               theme::verdana(9.75, theme::Bold), theme::cyan);
+    theme::place(Label2, 840, 240, 4140, 240);
+
+    Label1 = makeLabel<QLabel>(
+        this, "Label1",
+        QStringLiteral("Vela Nestpose interprets the sleeping position that you and your partner "
+                       "adopt. Different positions show different sides of one's personality, so "
+                       "knowing yours helps you analyse the relationship you share."),
+        theme::verdana(8.25), theme::silver);
+    theme::place(Label1, 240, 840, 6495, 855);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const QFont linkFont = theme::verdana(8.25, theme::Bold | theme::Underline);
+    lblHomePage = makeLabel<ClickableLabel>(
+        this, "lblHomePage", QStringLiteral("Click here to visit ") + modHelp::forumHomeUrl().toString(),
+        linkFont, theme::cyan);
+    theme::place(lblHomePage, 2040, 1800, 4650, 195);
+    lblHomePage->setCursor(Qt::PointingHandCursor);
+    connect(lblHomePage, &ClickableLabel::clicked, this, modHelp::OpenForumHome);
+
+    Label3 = makeLabel<QLabel>(this, "Label3",
+                               QStringLiteral("Home Business Opportunity. Start your own Internet "
+                                              "business and make money online. Get this software "
+                                              "fully branded for your website."),
+                               theme::verdana(8.25, theme::Bold), theme::silver);
+    theme::place(Label3, 360, 2280, 6255, 615);
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblCobrand = makeLabel<ClickableLabel>(this, "lblCobrand",
+                                           QStringLiteral("Click here for more details."), linkFont,
+                                           theme::cyan);
+    theme::place(lblCobrand, 4080, 2880, 2670, 195);
+    lblCobrand->setCursor(Qt::PointingHandCursor);
+    connect(lblCobrand, &ClickableLabel::clicked, this, modHelp::OpenFullBrandPage);
+
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setGeometry(-4, theme::px(3240) - 1, theme::px(6900) + 1, 2);
+    theme::setColours(Line1, theme::white, theme::white);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setFont(theme::verdana(8.25, theme::Bold));
+    theme::place(cmdOK, 5520, 3480, 1260, 345);
+    theme::setButtonFace(cmdOK, theme::silver);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    // Esc closes the box through QDialog::reject, like the OK button.
+    cmdOK->setFocus();
+}
+
+void frmAbout::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    theme::centreOnScreen(this);
+}

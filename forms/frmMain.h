@@ -1,0 +1,91 @@
+#pragma once
+
+#include "quiz/QuizContent.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class ClickableLabel;
+class PicturePane;
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+// The quiz window: twelve questions one at a time, then the sleeping position they
+// lead to. Pages and questions lie stacked; only the one in front is shown and can
+// be reached, while those underneath keep their choices.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+
+    // The question the Next action takes to be in front, 0 to 11.
+    qint16 intQuestionIndex = 0;
+
+    // The top banner.
+    QFrame *Frame2 = nullptr;
+    ClickableLabel *Label61 = nullptr;
+
+    // The pages: the quiz and the result, stacked in one place.
+    QStackedWidget *pages = nullptr;
+
+    QFrame *fraName = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label3 = nullptr;
+    QStackedWidget *questionStack = nullptr;
+    std::array<QGroupBox *, quiz::QuestionCount> fraQ{};
+    std::array<QRadioButton *, quiz::AnswerCount> optQ{};
+    QPushButton *cmdNext = nullptr;
+
+    QGroupBox *fraResult = nullptr;
+    ClickableLabel *Label2 = nullptr;
+    QLabel *lblSName = nullptr;
+    QLabel *lblCoupleSPositionDesc = nullptr;
+    PicturePane *picSPosition = nullptr;
+    QPushButton *cmdBack = nullptr;
+
+    // The bottom promotion strip: two promotions lying on each other.
+    QFrame *Frame5 = nullptr;
+    ClickableLabel *lblCobrand = nullptr;
+    ClickableLabel *lblFullBrand = nullptr;
+
+    // Lies below the client area: never seen, reached by Alt+X and the File menu.
+    QPushButton *cmdExit = nullptr;
+
+    QMenu *nuFile = nullptr;
+    QAction *mnuExit = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuOnline = nullptr;
+    QAction *mnuVisit = nullptr;
+    QAction *mnuUpdate = nullptr;
+    QAction *mnuAbout = nullptr;
+    QAction *mnuDonate = nullptr;
+    QAction *mnumakemoney = nullptr;
+
+public Q_SLOTS:
+    void cmdNext_Click();
+    void cmdBack_Click();
+    void cmdExit_Click();
+    void mnuAbout_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildBanner(QWidget *client);
+    void buildQuizPage();
+    void buildResultPage();
+    void buildPromotionStrip(QWidget *client);
+    void Form_Load();
+    void raiseQuestion(int index);
+};
