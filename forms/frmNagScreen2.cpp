@@ -1,8 +1,394 @@
 #include "forms/frmNagScreen2.h"
 
+#include "forms/PromptedField.h"
+#include "referral/TellAFriend.h"
+#include "shell/AppInfo.h"
+#include "shell/Links.h"
+#include "shell/Seams.h"
 #include "shell/Shutdown.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace {
+
+const QColor white{255, 255, 255};
+const QColor navy{0, 0, 128};
+const QColor linkBlue{0, 0, 192};
+const QColor yellow{255, 255, 0};
+
+// The layout is given in twips, 15 to a logical pixel.
+void place(QWidget *widget, int left, int top, int width, int height)
+{
+    const auto px = [](int twips) { return (twips + 7) / 15; };
+    widget->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+QFont verdana(qreal pointSize, bool bold = false, bool underline = false)
+{
+    QFont font;
+    // DejaVu Sans shares Verdana's wide, open design and metrics.
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Bitstream Vera Sans")});
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+// The application's own font, every property spelled out so that nothing of a frame's
+// caption font reaches the controls inside the frame.
+QFont applicationFont(qreal pointSize = 0)
+{
+    QFont font = QApplication::font();
+    if (pointSize > 0)
+        font.setPointSizeF(pointSize);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// A control inside a navy frame that keeps the platform's own look.
+void keepDefaultLook(QWidget *widget)
+{
+    const QPalette platform = QApplication::palette();
+    QPalette palette = widget->palette();
+    for (const auto role : {QPalette::Window, QPalette::WindowText}) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, role, platform.color(group, role));
+    }
+    widget->setPalette(palette);
+    widget->setFont(applicationFont());
+}
+
+QGroupBox *frame(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    box->setFont(verdana(9.75, true));
+    setColour(box, QPalette::Window, navy);
+    setColour(box, QPalette::WindowText, white);
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+QLabel *label(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton *button(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QLineEdit *lineBox(const QString &name, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    keepDefaultLook(box);
+    return box;
+}
+
+// Where Verdana is missing, its stand-in sets some texts a little wider than their boxes
+// allow. Such a text is set narrower, step by step, keeping its point size.
+void narrowUntil(QWidget *widget, const std::function<bool()> &fits)
+{
+    QFont font = widget->font();
+    for (int stretch = 95; !fits() && stretch >= 70; stretch -= 5) {
+        font.setStretch(stretch);
+        widget->setFont(font);
+    }
+}
+
+bool wrappedTextFits(const QLabel *label)
+{
+    return label->heightForWidth(label->width()) <= label->height();
+}
+
+// A label sized to its text, kept inside its container.
+void sizeToText(QLabel *label)
+{
+    narrowUntil(label, [label] {
+        return label->x() + label->sizeHint().width() <= label->parentWidget()->width();
+    });
+    label->adjustSize();
+}
+
+QString promotion()
+{
+    return QStringLiteral(
+        "Vela Nestpose is one member of the Orivane Softwares, a growing family of programs "
+        "for your desktop. Between them they cover a great many subjects: love and "
+        "friendship, dreams and their meanings, names and numbers, the stars, colours, "
+        "symbols and much more.\n\n"
+        "Every Orivane program is simple, easy to use, fun and informative, made to be "
+        "enjoyed in a few spare minutes. Try them for yourself, and when you find one you "
+        "like, share it with your friends and family so that they can enjoy it too. Have fun "
+        "exploring!");
+}
+
+} // namespace
+
+frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmNagScreen2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(app::windowCaption());
+    setWindowIcon(QApplication::windowIcon());
+    setFixedSize(741, 315);
+    setColour(this, QPalette::Window, white);
+    setAutoFillBackground(true);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    place(Picture1, 120, 120, 540, 540);
+    Picture1->setAlignment(Qt::AlignCenter);
+    Picture1->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    setColour(Picture1, QPalette::Window, QApplication::palette().color(QPalette::Window));
+    Picture1->setAutoFillBackground(true);
+    Picture1->setAccessibleName(app::title());
+
+    Label1 = label(QStringLiteral("Label1"), app::windowCaption(), this);
+    Label1->setFont(applicationFont(18));
+    place(Label1, 720, 240, 6300, 435);
+    sizeToText(Label1);
+
+    Label2 = label(QStringLiteral("Label2"), supportMessage(1), this);
+    Label2->setFont(verdana(9.75, true));
+    Label2->setWordWrap(true);
+    place(Label2, 120, 840, 6975, 1095);
+
+    Check1 = button(QStringLiteral("Check1"),
+                    QStringLiteral("Click Here To Visit ") + modHelp::forumHost() +
+                        QStringLiteral(" Now"),
+                    this);
+    Check1->setCheckable(true);
+    Check1->setFont(verdana(14.25));
+    setColour(Check1, QPalette::ButtonText, linkBlue);
+    Check1->setCursor(Qt::PointingHandCursor);
+    place(Check1, 30, 2040, 7185, 555);
+    narrowUntil(Check1, [this] {
+        const int margins = 2 * style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, Check1);
+        return Check1->fontMetrics().horizontalAdvance(Check1->text()) + margins <= Check1->width();
+    });
+    connect(Check1, &QPushButton::toggled, this, &frmNagScreen2::Check1_Toggled);
+
+    cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("E&xit"), this);
+    place(cmdClose, 6000, 2760, 1245, 375);
+    connect(cmdClose, &QPushButton::clicked, this, [] { modHelp::UnloadAllAndEnd(); });
+
+    Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"), this);
+    place(Frame2, 120, 3240, 7065, 1455);
+
+    txtName = lineBox(QStringLiteral("txtName"), Frame2);
+    place(txtName, 85, 360, 3375, 285);
+    m_name = new PromptedField(txtName, QStringLiteral("Your Name"));
+
+    txtEmail = lineBox(QStringLiteral("txtEmail"), Frame2);
+    place(txtEmail, 3600, 360, 3375, 285);
+    m_email = new PromptedField(txtEmail, QStringLiteral("Your Email Address"));
+
+    txtFriendName = lineBox(QStringLiteral("txtFriendName"), Frame2);
+    place(txtFriendName, 85, 720, 3375, 285);
+    m_friendName = new PromptedField(txtFriendName, QStringLiteral("Friend's Name"));
+
+    txtFriendEmail = lineBox(QStringLiteral("txtFriendEmail"), Frame2);
+    place(txtFriendEmail, 3600, 720, 3375, 285);
+    m_friendEmail = new PromptedField(txtFriendEmail, QStringLiteral("Friend's Email Address"));
+
+    // Lies below the frame's visible area: never seen, but reachable with the Tab key.
+    txtMessage = new QPlainTextEdit(Frame2);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    keepDefaultLook(txtMessage);
+    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage->setTabChangesFocus(true);
+    place(txtMessage, 4800, 3600, 1815, 495);
+    m_message = new PromptedField(txtMessage, QStringLiteral("Your Message"),
+                                  QStringLiteral("Your Message\r\n"));
+
+    for (PromptedField *field : {m_name, m_email, m_friendName, m_friendEmail, m_message})
+        field->box()->setAccessibleName(field->prompt());
+    for (PromptedField *field : {m_email, m_friendEmail})
+        field->refuseTypedSpaces(QStringLiteral("Email Address Cannot Contain Space"));
+
+    cmdSubmit = button(QStringLiteral("cmdSubmit"), QStringLiteral("Refer A Friend &Now"), Frame2);
+    keepDefaultLook(cmdSubmit);
+    cmdSubmit->setFont(verdana(8.25, true));
+    place(cmdSubmit, 1920, 1080, 3375, 285);
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
+
+    Frame6 = frame(QStringLiteral("Frame6"), QStringLiteral("Download Orivane Softwares"), this);
+    place(Frame6, 7320, 120, 3735, 4575);
+
+    Label3 = label(QStringLiteral("Label3"), promotion(), Frame6);
+    Label3->setFont(verdana(9));
+    setColour(Label3, QPalette::WindowText, white);
+    Label3->setWordWrap(true);
+    place(Label3, 120, 360, 3495, 3855);
+    narrowUntil(Label3, [this] { return wrappedTextFits(Label3); });
+
+    lblGoToHome = label(QStringLiteral("lblGoToHome"),
+                        QStringLiteral("Click Here To Visit Orivane Softwares"), Frame6);
+    lblGoToHome->setFont(verdana(9, true, true));
+    setColour(lblGoToHome, QPalette::WindowText, yellow);
+    lblGoToHome->setCursor(Qt::PointingHandCursor);
+    place(lblGoToHome, 75, 4250, 3585, 210);
+    sizeToText(lblGoToHome);
+    lblGoToHome->installEventFilter(this);
+
+    // The focus order follows each control's tab index; controls that cannot take the
+    // focus keep their place in the list but are passed over.
+    const std::pair<int, QWidget *> tabIndexes[] = {
+        {0, cmdClose},  {1, Check1},          {2, Picture1},       {6, Label1},
+        {7, Label2},    {8, Frame2},          {9, txtName},        {10, cmdSubmit},
+        {11, txtEmail}, {12, txtFriendEmail}, {13, txtFriendName}, {14, txtMessage},
+        {15, Frame6},   {16, Label3},         {17, lblGoToHome}};
+    QWidget *previous = nullptr;
+    for (const auto &[index, widget] : tabIndexes) {
+        Q_UNUSED(index)
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+    cmdClose->setFocus();
+
+    Form_Load();
+}
+
+QString frmNagScreen2::supportMessage(int k)
+{
+    const QString d = modHelp::forumHost();
+    switch (k) {
+    case 0:
+        return QStringLiteral("Orivane Softwares, such as this can be created and maintained "
+                              "only with your support. The best way to support Orivane is to "
+                              "visit ") +
+               d +
+               QStringLiteral(" regularly and take part in the discussions and other "
+                              "activities on the board.");
+    case 1:
+        return QStringLiteral("Visit ") + d + QStringLiteral(" regularly. Support ") + d +
+               QStringLiteral(" by taking part in the discussions and other activities. These "
+                              "softwares cannot be supported and maintained, without you "
+                              "regularly visiting ") +
+               d;
+    case 2:
+        return d +
+               QStringLiteral(" is a FREE online discussion forum for all things mystic. To "
+                              "help ") +
+               d + QStringLiteral(" develop and maintain this software visit Orivane regularly.");
+    default:
+        return d + QStringLiteral(" needs your help. All you need to do is visit ") + d +
+               QStringLiteral(" regularly and take part in the various discussions and "
+                              "activites to help us maintain and develop more Orivane "
+                              "Softwares.");
+    }
+}
+
+void frmNagScreen2::Form_Load()
+{
+    seams::seedRandomFromClock();
+    const double r = seams::nextRandom();
+    Label2->setText(supportMessage(int(std::floor(4 * r))));
+    narrowUntil(Label2, [this] { return wrappedTextFits(Label2); });
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
+void frmNagScreen2::Check1_Toggled(bool checked)
+{
+    // Clearing the tick toggles the box again; that second round does nothing.
+    if (!checked)
+        return;
+    Check1->setChecked(false);
+    modHelp::OpenForumHome();
+}
+
+void frmNagScreen2::cmdSubmit_Click()
+{
+    modTellAFriend::ReferAFriend({m_name->text(), m_email->text(), m_message->text(),
+                                  m_friendName->text(), m_friendEmail->text()});
+}
+
+void frmNagScreen2::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    modHelp::UnloadAllAndEnd();
+}
+
+bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblGoToHome) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_lblGoToHomePressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const bool click = m_lblGoToHomePressed && mouse->button() == Qt::LeftButton &&
+                               lblGoToHome->rect().contains(mouse->position().toPoint());
+            m_lblGoToHomePressed = false;
+            if (click)
+                modHelp::OpenSoftwareCatalog();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+
+void centreOnScreen(QWidget *window)
+{
+    QScreen *display = QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(display->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+} // namespace
 
 void showFarewellScreen()
 {
-    modHelp::UnloadAllAndEnd();
+    static QPointer<frmNagScreen2> screen;
+    const bool loaded = screen;
+    if (!loaded) {
+        screen = new frmNagScreen2;
+        centreOnScreen(screen);
+    }
+    screen->show();
+    // The window frame is known once the window is on the screen.
+    if (!loaded)
+        centreOnScreen(screen);
+    screen->activateWindow();
 }

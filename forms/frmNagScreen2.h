@@ -1,4 +1,60 @@
 #pragma once
 
-// The farewell screen shown once the quiz window has closed.
+// The farewell screen shown once the quiz window has closed: a support message for the
+// forum, a link to the maker's other programs and the "Refer A Friend" form.
+
+#include <QWidget>
+
+class PromptedField;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class frmNagScreen2 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmNagScreen2(QWidget *parent = nullptr);
+
+    // Support message k, 0 to 3, each naming the forum.
+    static QString supportMessage(int k);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Form_Load();
+    void Check1_Toggled(bool checked);
+    void cmdSubmit_Click();
+
+    QLabel *Picture1;
+    QLabel *Label1;
+    QLabel *Label2;
+    QPushButton *Check1;
+    QPushButton *cmdClose;
+    QGroupBox *Frame2;
+    QLineEdit *txtName;
+    QLineEdit *txtEmail;
+    QLineEdit *txtFriendName;
+    QLineEdit *txtFriendEmail;
+    QPlainTextEdit *txtMessage;
+    QPushButton *cmdSubmit;
+    QGroupBox *Frame6;
+    QLabel *Label3;
+    QLabel *lblGoToHome;
+
+    PromptedField *m_name;
+    PromptedField *m_email;
+    PromptedField *m_friendName;
+    PromptedField *m_friendEmail;
+    PromptedField *m_message;
+    bool m_lblGoToHomePressed = false;
+};
+
+// Loads the farewell screen if it is not loaded, centres it on the screen when it is
+// new, and shows it without an owner window.
 void showFarewellScreen();
