@@ -27,8 +27,9 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background)
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::ButtonText, text);
     if (background.isValid()) {
+        // Buttons, option buttons included, fill their background with the Button role.
         palette.setColor(QPalette::Window, background);
-        palette.setColor(QPalette::Base, background);
+        palette.setColor(QPalette::Button, background);
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);

@@ -1,0 +1,64 @@
+// Renders every window of the program to PNG files, on any platform plugin
+// (offscreen included): tools/screenshots [output folder]
+
+#include "forms/ClickableLabel.h"
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
+#include "shell/Seams.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+QString g_folder;
+
+void save(QWidget *window, const QString &name)
+{
+    window->show();
+    QTest::qWaitForWindowExposed(window);
+    QApplication::processEvents();
+    const QString path = QDir(g_folder).filePath(name + QStringLiteral(".png"));
+    window->grab().save(path);
+    QTextStream(stdout) << path << '\n';
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/nestpose-256.png")));
+    g_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(g_folder);
+    seams::setRandomSource([] { return 0.6; }); // a fixed support message and promotion
+
+    auto *window = new frmMain;
+    window->lblCobrand->raise();
+    save(window, QStringLiteral("question-01"));
+    for (int i = 0; i < 11; ++i)
+        window->cmdNext->click();
+    save(window, QStringLiteral("question-12"));
+    window->optQ[45]->setChecked(true); // a different result from the first answers
+    window->cmdNext->click();
+    window->lblFullBrand->raise();
+    save(window, QStringLiteral("result"));
+
+    frmAbout about;
+    save(&about, QStringLiteral("about"));
+    about.hide();
+
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->hide();
+    showFarewellScreen();
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frmNagScreen2"))
+            save(top, QStringLiteral("farewell"));
+    }
+    return 0;
+}
