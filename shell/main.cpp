@@ -1,15 +1,30 @@
 #include "forms/PlatformSeams.h"
 #include "shell/AppInfo.h"
+#include "shell/Shutdown.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QFile>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The settings and the lock file go by this name. No display name is set: some
+    // platforms would add it to every window caption.
+    QApplication::setApplicationName(app::applicationName());
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/icon/nestpose-%1.png").arg(size);
+        if (QFile::exists(file))
+            icon.addFile(file);
+    }
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
     seams::installPlatformSeams();
-    QMainWindow window;
-    window.setWindowTitle(app::windowCaption());
-    window.show();
+
+    modMain::Startup startup;
+    if (!startup.run() || modHelp::endRequested())
+        return 0;
     return application.exec();
 }

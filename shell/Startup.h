@@ -1,0 +1,49 @@
+#pragma once
+
+// The program's start: one copy at a time, the update reminder, then the quiz window
+// with one of its two bottom promotions in front for the whole run.
+
+#include <QLockFile>
+#include <QPointer>
+#include <QString>
+
+class frmMain;
+
+namespace modMain {
+
+// The number drawn for the bottom promotion of this run, 1 to 6.
+extern qint16 intCoBrandRandomNumber;
+
+// Draws intCoBrandRandomNumber and raises the co-branding promotion when it is odd,
+// the full-branding promotion when it is even.
+void CoBrand_Randomize(frmMain &form);
+
+// The lock file of the running copy, named after the program, in the per-user
+// runtime folder or, lacking one, the temp folder.
+QString instanceLockPath();
+
+// One start of the program. Lives as long as the program runs: it holds the lock that
+// keeps a second copy out, and the quiz window.
+class Startup
+{
+public:
+    explicit Startup(const QString &lockPath = instanceLockPath());
+    ~Startup();
+    Startup(const Startup &) = delete;
+    Startup &operator=(const Startup &) = delete;
+
+    // Takes the lock, seeds the random numbers, runs the update reminder, shows the quiz
+    // window and picks its bottom promotion. False when another copy is running: the
+    // user has been told, and nothing else was done.
+    bool run();
+
+    frmMain *mainWindow() const;
+
+private:
+    bool lockForThisCopy();
+
+    QLockFile m_lock;
+    QPointer<frmMain> m_mainWindow;
+};
+
+} // namespace modMain
