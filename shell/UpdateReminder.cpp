@@ -4,6 +4,8 @@
 #include "shell/Seams.h"
 #include "shell/Settings.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cstdlib>
@@ -34,16 +36,11 @@ int installCount(const QString &text)
     return std::abs(count);
 }
 
-bool storeFirstRun()
+// A day as the store keeps it: the locale's short date with a four-digit year, or
+// ISO 8601 where the locale's form would not survive scrambling or reading back.
+QString dateToStoredText(QDate date)
 {
-    return WriteSetting(InstallKey, QStringLiteral("1")) &&
-           WriteSetting(DurationKey, dateToStoredText(seams::today()));
-}
-
-} // namespace
-
-QString dateToStoredText(QDate date, const QLocale &locale)
-{
+    const QLocale locale;
     const QString format = fourDigitYearFormat(locale);
     const QString text = locale.toString(date, format);
     if (UnscrambleText(ScrambleText(text)) == text && locale.toDate(text, format) == date)
@@ -51,8 +48,12 @@ QString dateToStoredText(QDate date, const QLocale &locale)
     return date.toString(Qt::ISODate);
 }
 
-QDate dateFromStoredText(const QString &text, const QLocale &locale)
+// The day a stored text names: the locale's short date with a four-digit year, ISO
+// 8601, or the locale's short date with a two-digit year, taken as 20yy. An invalid
+// date when the text names none.
+QDate dateFromStoredText(const QString &text)
 {
+    const QLocale locale;
     QDate date = locale.toDate(text, fourDigitYearFormat(locale));
     if (date.isValid())
         return date;
@@ -66,6 +67,14 @@ QDate dateFromStoredText(const QString &text, const QLocale &locale)
         date = date.addYears(100);
     return date;
 }
+
+bool storeFirstRun()
+{
+    return WriteSetting(InstallKey, QStringLiteral("1")) &&
+           WriteSetting(DurationKey, dateToStoredText(seams::today()));
+}
+
+} // namespace
 
 void RunUpdateReminder()
 {
