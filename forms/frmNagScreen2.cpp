@@ -1,6 +1,8 @@
 #include "forms/frmNagScreen2.h"
 
+#include "forms/ClickableLabel.h"
 #include "forms/PromptedField.h"
+#include "forms/Theme.h"
 #include "referral/TellAFriend.h"
 #include "shell/AppInfo.h"
 #include "shell/Links.h"
@@ -12,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -24,30 +25,6 @@
 #include <utility>
 
 namespace {
-
-const QColor white{255, 255, 255};
-const QColor navy{0, 0, 128};
-const QColor linkBlue{0, 0, 192};
-const QColor yellow{255, 255, 0};
-
-// The layout is given in twips, 15 to a logical pixel.
-void place(QWidget *widget, int left, int top, int width, int height)
-{
-    const auto px = [](int twips) { return (twips + 7) / 15; };
-    widget->setGeometry(px(left), px(top), px(width), px(height));
-}
-
-QFont verdana(qreal pointSize, bool bold = false, bool underline = false)
-{
-    QFont font;
-    // DejaVu Sans shares Verdana's wide, open design and metrics.
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Bitstream Vera Sans")});
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
 
 // The application's own font, every property spelled out so that nothing of a frame's
 // caption font reaches the controls inside the frame.
@@ -84,16 +61,17 @@ QGroupBox *frame(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *box = new QGroupBox(caption, parent);
     box->setObjectName(name);
-    box->setFont(verdana(9.75, true));
-    setColour(box, QPalette::Window, navy);
-    setColour(box, QPalette::WindowText, white);
+    box->setFont(theme::verdana(9.75, theme::Bold));
+    setColour(box, QPalette::Window, theme::navy);
+    setColour(box, QPalette::WindowText, theme::white);
     box->setAutoFillBackground(true);
     return box;
 }
 
-QLabel *label(const QString &name, const QString &text, QWidget *parent)
+template <typename Label = QLabel>
+Label *label(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new Label(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -166,12 +144,12 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent)
     setWindowTitle(app::windowCaption());
     setWindowIcon(QApplication::windowIcon());
     setFixedSize(741, 315);
-    setColour(this, QPalette::Window, white);
+    setColour(this, QPalette::Window, theme::white);
     setAutoFillBackground(true);
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    place(Picture1, 120, 120, 540, 540);
+    theme::place(Picture1, 120, 120, 540, 540);
     Picture1->setAlignment(Qt::AlignCenter);
     Picture1->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     setColour(Picture1, QPalette::Window, QApplication::palette().color(QPalette::Window));
@@ -180,23 +158,23 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent)
 
     Label1 = label(QStringLiteral("Label1"), app::windowCaption(), this);
     Label1->setFont(applicationFont(18));
-    place(Label1, 720, 240, 6300, 435);
+    theme::place(Label1, 720, 240, 6300, 435);
     sizeToText(Label1);
 
     Label2 = label(QStringLiteral("Label2"), supportMessage(1), this);
-    Label2->setFont(verdana(9.75, true));
+    Label2->setFont(theme::verdana(9.75, theme::Bold));
     Label2->setWordWrap(true);
-    place(Label2, 120, 840, 6975, 1095);
+    theme::place(Label2, 120, 840, 6975, 1095);
 
     Check1 = button(QStringLiteral("Check1"),
                     QStringLiteral("Click Here To Visit ") + modHelp::forumHost() +
                         QStringLiteral(" Now"),
                     this);
     Check1->setCheckable(true);
-    Check1->setFont(verdana(14.25));
-    setColour(Check1, QPalette::ButtonText, linkBlue);
+    Check1->setFont(theme::verdana(14.25));
+    setColour(Check1, QPalette::ButtonText, theme::linkBlue);
     Check1->setCursor(Qt::PointingHandCursor);
-    place(Check1, 30, 2040, 7185, 555);
+    theme::place(Check1, 30, 2040, 7185, 555);
     narrowUntil(Check1, [this] {
         const int margins = 2 * style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, Check1);
         return Check1->fontMetrics().horizontalAdvance(Check1->text()) + margins <= Check1->width();
@@ -204,26 +182,26 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent)
     connect(Check1, &QPushButton::toggled, this, &frmNagScreen2::Check1_Toggled);
 
     cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("E&xit"), this);
-    place(cmdClose, 6000, 2760, 1245, 375);
+    theme::place(cmdClose, 6000, 2760, 1245, 375);
     connect(cmdClose, &QPushButton::clicked, this, [] { modHelp::UnloadAllAndEnd(); });
 
     Frame2 = frame(QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"), this);
-    place(Frame2, 120, 3240, 7065, 1455);
+    theme::place(Frame2, 120, 3240, 7065, 1455);
 
     txtName = lineBox(QStringLiteral("txtName"), Frame2);
-    place(txtName, 85, 360, 3375, 285);
+    theme::place(txtName, 85, 360, 3375, 285);
     m_name = new PromptedField(txtName, QStringLiteral("Your Name"));
 
     txtEmail = lineBox(QStringLiteral("txtEmail"), Frame2);
-    place(txtEmail, 3600, 360, 3375, 285);
+    theme::place(txtEmail, 3600, 360, 3375, 285);
     m_email = new PromptedField(txtEmail, QStringLiteral("Your Email Address"));
 
     txtFriendName = lineBox(QStringLiteral("txtFriendName"), Frame2);
-    place(txtFriendName, 85, 720, 3375, 285);
+    theme::place(txtFriendName, 85, 720, 3375, 285);
     m_friendName = new PromptedField(txtFriendName, QStringLiteral("Friend's Name"));
 
     txtFriendEmail = lineBox(QStringLiteral("txtFriendEmail"), Frame2);
-    place(txtFriendEmail, 3600, 720, 3375, 285);
+    theme::place(txtFriendEmail, 3600, 720, 3375, 285);
     m_friendEmail = new PromptedField(txtFriendEmail, QStringLiteral("Friend's Email Address"));
 
     // Lies below the frame's visible area: never seen, but reachable with the Tab key.
@@ -232,7 +210,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent)
     keepDefaultLook(txtMessage);
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
-    place(txtMessage, 4800, 3600, 1815, 495);
+    theme::place(txtMessage, 4800, 3600, 1815, 495);
     m_message = new PromptedField(txtMessage, QStringLiteral("Your Message"),
                                   QStringLiteral("Your Message\r\n"));
 
@@ -243,28 +221,29 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent)
 
     cmdSubmit = button(QStringLiteral("cmdSubmit"), QStringLiteral("Refer A Friend &Now"), Frame2);
     keepDefaultLook(cmdSubmit);
-    cmdSubmit->setFont(verdana(8.25, true));
-    place(cmdSubmit, 1920, 1080, 3375, 285);
+    cmdSubmit->setFont(theme::verdana(8.25, theme::Bold));
+    theme::place(cmdSubmit, 1920, 1080, 3375, 285);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
 
     Frame6 = frame(QStringLiteral("Frame6"), QStringLiteral("Download Orivane Softwares"), this);
-    place(Frame6, 7320, 120, 3735, 4575);
+    theme::place(Frame6, 7320, 120, 3735, 4575);
 
     Label3 = label(QStringLiteral("Label3"), promotion(), Frame6);
-    Label3->setFont(verdana(9));
-    setColour(Label3, QPalette::WindowText, white);
+    Label3->setFont(theme::verdana(9));
+    setColour(Label3, QPalette::WindowText, theme::white);
     Label3->setWordWrap(true);
-    place(Label3, 120, 360, 3495, 3855);
+    theme::place(Label3, 120, 360, 3495, 3855);
     narrowUntil(Label3, [this] { return wrappedTextFits(Label3); });
 
-    lblGoToHome = label(QStringLiteral("lblGoToHome"),
-                        QStringLiteral("Click Here To Visit Orivane Softwares"), Frame6);
-    lblGoToHome->setFont(verdana(9, true, true));
-    setColour(lblGoToHome, QPalette::WindowText, yellow);
+    lblGoToHome =
+        label<ClickableLabel>(QStringLiteral("lblGoToHome"),
+                              QStringLiteral("Click Here To Visit Orivane Softwares"), Frame6);
+    lblGoToHome->setFont(theme::verdana(9, theme::Bold | theme::Underline));
+    setColour(lblGoToHome, QPalette::WindowText, theme::yellow);
     lblGoToHome->setCursor(Qt::PointingHandCursor);
-    place(lblGoToHome, 75, 4250, 3585, 210);
+    theme::place(lblGoToHome, 75, 4250, 3585, 210);
     sizeToText(lblGoToHome);
-    lblGoToHome->installEventFilter(this);
+    connect(lblGoToHome, &ClickableLabel::clicked, this, [] { modHelp::OpenSoftwareCatalog(); });
 
     // The focus order follows each control's tab index; controls that cannot take the
     // focus keep their place in the list but are passed over.
@@ -347,48 +326,17 @@ void frmNagScreen2::closeEvent(QCloseEvent *event)
     modHelp::UnloadAllAndEnd();
 }
 
-bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == lblGoToHome) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            m_lblGoToHomePressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            const bool click = m_lblGoToHomePressed && mouse->button() == Qt::LeftButton &&
-                               lblGoToHome->rect().contains(mouse->position().toPoint());
-            m_lblGoToHomePressed = false;
-            if (click)
-                modHelp::OpenSoftwareCatalog();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-namespace {
-
-void centreOnScreen(QWidget *window)
-{
-    QScreen *display = QGuiApplication::primaryScreen();
-    if (!display)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(display->availableGeometry().center());
-    window->move(frame.topLeft());
-}
-
-} // namespace
-
 void showFarewellScreen()
 {
     static QPointer<frmNagScreen2> screen;
     const bool loaded = screen;
     if (!loaded) {
         screen = new frmNagScreen2;
-        centreOnScreen(screen);
+        theme::centreOnScreen(screen);
     }
     screen->show();
     // The window frame is known once the window is on the screen.
     if (!loaded)
-        centreOnScreen(screen);
+        theme::centreOnScreen(screen);
     screen->activateWindow();
 }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class ClickableLabel;
 class PromptedField;
 class QGroupBox;
 class QLabel;
@@ -24,7 +25,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
@@ -45,14 +45,13 @@ private:
     QPushButton *cmdSubmit;
     QGroupBox *Frame6;
     QLabel *Label3;
-    QLabel *lblGoToHome;
+    ClickableLabel *lblGoToHome;
 
     PromptedField *m_name;
     PromptedField *m_email;
     PromptedField *m_friendName;
     PromptedField *m_friendEmail;
     PromptedField *m_message;
-    bool m_lblGoToHomePressed = false;
 };
 
 // Loads the farewell screen if it is not loaded, centres it on the screen when it is

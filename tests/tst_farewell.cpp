@@ -3,15 +3,22 @@
 #include "shell/Links.h"
 #include "shell/Seams.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -87,6 +94,11 @@ class tst_Farewell : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QApplication::setWindowIcon(QIcon(u":/icon/nestpose-32.png"_s));
+        QVERIFY(!QApplication::windowIcon().isNull());
+    }
     void init()
     {
         m_opened.clear();
@@ -111,6 +123,7 @@ private Q_SLOTS:
     }
 
     void shownCentredOnTop();
+    void everyControlHasAnAccessibleName();
     void supportMessage_data();
     void supportMessage();
     void textsFitTheirBoxes();
@@ -120,6 +133,8 @@ private Q_SLOTS:
     void tabOrder();
     void promptedField_data();
     void promptedField();
+    void contextMenuPasteIntoEmptiedBox();
+    void typedSpaceWithRealMessageBox();
     void submission_data();
     void submission();
 };
@@ -138,6 +153,8 @@ void tst_Farewell::shownCentredOnTop()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QCOMPARE(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    QVERIFY(!control<QLabel>(u"Picture1"_s)->pixmap().isNull());
 
     const QPoint centre = window.screen()->availableGeometry().center();
     QVERIFY2((window.frameGeometry().center() - centre).manhattanLength() <= 2,
@@ -154,6 +171,20 @@ void tst_Farewell::shownCentredOnTop()
         screens += w->objectName() == u"frmNagScreen2" && w->isVisible();
     QCOMPARE(screens, 1);
     QCOMPARE(control<QLabel>(QStringLiteral("Label2"))->text(), message);
+}
+
+void tst_Farewell::everyControlHasAnAccessibleName()
+{
+    showScreen();
+    for (const char *name : {"Picture1", "Label1", "Label2", "Check1", "cmdClose", "Frame2",
+                             "txtName", "txtEmail", "txtFriendName", "txtFriendEmail", "txtMessage",
+                             "cmdSubmit", "Frame6", "Label3", "lblGoToHome"}) {
+        QAccessibleInterface *iface =
+            QAccessible::queryAccessibleInterface(control(QString::fromLatin1(name)));
+        QVERIFY2(iface && !iface->text(QAccessible::Name).isEmpty(), name);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(control(u"Picture1"_s))->text(QAccessible::Name),
+             u"Vela Nestpose"_s);
 }
 
 void tst_Farewell::supportMessage_data()
@@ -380,6 +411,68 @@ void tst_Farewell::promptedField()
 
     focus(control(QStringLiteral("cmdClose")));
     QCOMPARE(prompted->text(), left);
+}
+
+// A context menu takes the focus while it is open; that is not leaving the box.
+void tst_Farewell::contextMenuPasteIntoEmptiedBox()
+{
+    showScreen();
+    auto *box = control<QLineEdit>(u"txtFriendEmail"_s);
+    focus(box);
+    QCOMPARE(box->text(), QString());
+    QApplication::clipboard()->setText(u"bob@mail .example"_s);
+
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                              box->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(box, &menuKey);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(box->text(), QString());
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(u"&Paste"))
+            paste = action;
+    }
+    QVERIFY(paste && paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+
+    QCOMPARE(box->text(), u"bob@mail .example"_s);
+    QVERIFY(m_messages.isEmpty());
+}
+
+// The real message box takes the focus while it is open. The box neither shows its prompt
+// meanwhile nor loses what it held, and has the focus again afterwards.
+void tst_Farewell::typedSpaceWithRealMessageBox()
+{
+    showScreen();
+    auto *box = control<QLineEdit>(u"txtEmail"_s);
+    QString meanwhile;
+    seams::setMessagePresenter([&](const seams::Message &message) {
+        m_messages << message.text;
+        QMessageBox messageBox(QMessageBox::Critical, u"Vela Nestpose"_s, message.text,
+                               QMessageBox::Ok);
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, &messageBox, [&] {
+            if (QApplication::activeWindow() != &messageBox)
+                return;
+            meanwhile = box->text();
+            messageBox.accept();
+        });
+        closer.start(10);
+        messageBox.exec();
+        return seams::MessageAnswer::Ok;
+    });
+
+    focus(box);
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(m_messages, QStringList{SpaceMessage});
+    QCOMPARE(meanwhile, QString());
+    m_window->activateWindow(); // as the window manager does once the message box is gone
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->text(), QString());
 }
 
 void tst_Farewell::submission_data()
