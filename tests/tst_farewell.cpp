@@ -2,6 +2,7 @@
 #include "forms/frmNagScreen2.h"
 #include "shell/Links.h"
 #include "shell/Seams.h"
+#include "shell/Shutdown.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +119,7 @@ private Q_SLOTS:
     void cleanup()
     {
         delete m_window;
+        modHelp::setProcessEnder({});
         seams::setUrlOpener({});
         seams::setRandomSource({});
         seams::setMessagePresenter([](const seams::Message &) { return seams::MessageAnswer::Ok; });
@@ -130,6 +133,8 @@ private Q_SLOTS:
     void forumButtonOpensOnceAndStaysUnticked_data();
     void forumButtonOpensOnceAndStaysUnticked();
     void catalogueLink();
+    void closingEndsTheProgram_data();
+    void closingEndsTheProgram();
     void tabOrder();
     void promptedField_data();
     void promptedField();
@@ -312,6 +317,40 @@ void tst_Farewell::catalogueLink()
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(m_opened, QList<QUrl>{modHelp::softwareCatalogUrl()});
     QVERIFY(m_window && m_window->isVisible());
+}
+
+void tst_Farewell::closingEndsTheProgram_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("Exit button") << 0;
+    QTest::newRow("Alt+X") << 1;
+    QTest::newRow("window's close button") << 2;
+}
+
+// However the screen is closed, the program ends with status 0, without a question, and
+// whatever was typed into the form.
+void tst_Farewell::closingEndsTheProgram()
+{
+    QFETCH(int, way);
+    QList<int> statuses;
+    modHelp::setProcessEnder([&statuses](int status) { statuses << status; });
+    showScreen();
+    auto *name = control(u"txtName"_s);
+    focus(name);
+    QTest::keyClicks(name, u"Ann"_s);
+
+    if (way == 0)
+        QTest::mouseClick(control(u"cmdClose"_s), Qt::LeftButton);
+    else if (way == 1)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+    else
+        m_window->windowHandle()->close();
+
+    // A mnemonic clicks its button after a short, visible press.
+    QTRY_COMPARE(statuses, QList<int>{0});
+    QVERIFY(!m_window || !m_window->isVisible());
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_opened.isEmpty());
 }
 
 // The Tab key walks the controls in the order of their tab indexes, including the
