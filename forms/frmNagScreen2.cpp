@@ -151,7 +151,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QWidget(parent)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     theme::place(Picture1, 120, 120, 540, 540);
     Picture1->setAlignment(Qt::AlignCenter);
-    Picture1->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    Picture1->setPixmap(QApplication::windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     setColour(Picture1, QPalette::Window, QApplication::palette().color(QPalette::Window));
     Picture1->setAutoFillBackground(true);
     Picture1->setAccessibleName(app::title());
