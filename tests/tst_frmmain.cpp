@@ -4,6 +4,7 @@
 #include "forms/frmMain.h"
 #include "quiz/PositionCatalogue.h"
 #include "shell/Seams.h"
+#include "shell/Shutdown.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -106,6 +107,8 @@ private Q_SLOTS:
     void aboutBox_data();
     void aboutBox();
     void aboutBoxLinks();
+    void closingStep_data();
+    void closingStep();
     void accessibleNames();
     void onlyThePictureInFrontIsDecoded();
 };
@@ -392,6 +395,45 @@ void tst_frmMain::aboutBoxLinks()
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->objectName()));
     }
+}
+
+void tst_frmMain::closingStep_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("File, Exit") << QStringLiteral("menu");
+    QTest::newRow("Alt+X") << QStringLiteral("alt+x");
+    QTest::newRow("close button") << QStringLiteral("close button");
+}
+
+// Every way of closing the quiz window runs its closing step: the farewell screen takes over.
+void tst_frmMain::closingStep()
+{
+    QFETCH(QString, how);
+    QList<int> ends;
+    modHelp::setProcessEnder([&ends](int status) { ends.append(status); });
+
+    if (how == QStringLiteral("menu")) {
+        QMenuBar *bar = window().menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window().nuFile->menuAction()).center());
+        QTRY_VERIFY(window().nuFile->isVisible());
+        QTest::mouseClick(window().nuFile, Qt::LeftButton, {},
+                          window().nuFile->actionGeometry(window().mnuExit).center());
+    } else if (how == QStringLiteral("alt+x")) {
+        QTest::keyClick(&window(), Qt::Key_X, Qt::AltModifier);
+    } else {
+        window().windowHandle()->close();
+    }
+
+    QTRY_VERIFY(m_window.isNull());
+    QWidget *farewell = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frmNagScreen2"))
+            farewell = top;
+    }
+    QVERIFY(farewell);
+    QVERIFY(farewell->isVisible());
+    QVERIFY(ends.isEmpty());
+    modHelp::setProcessEnder({});
 }
 
 void tst_frmMain::accessibleNames()
