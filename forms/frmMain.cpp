@@ -319,6 +319,16 @@ void frmMain::mnuAbout_Click()
     about.exec();
 }
 
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The window opens centred; after that it stays where the user puts it.
+    if (!m_placed) {
+        m_placed = true;
+        theme::centreOnScreen(this);
+    }
+}
+
 void frmMain::closeEvent(QCloseEvent *event)
 {
     // Closing never is cancelled: the farewell screen takes over.

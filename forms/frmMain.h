@@ -79,6 +79,7 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildMenus();
@@ -88,4 +89,6 @@ private:
     void buildPromotionStrip(QWidget *client);
     void Form_Load();
     void raiseQuestion(int index);
+
+    bool m_placed = false;
 };

@@ -117,6 +117,7 @@ void tst_frmMain::layout()
 {
     QCOMPARE(window().windowTitle(), QStringLiteral("Vela Nestpose v1.0"));
     QCOMPARE(window().centralWidget()->size(), QSize(601, 438));
+    QCOMPARE(window().frameGeometry().center(), window().screen()->availableGeometry().center());
     QCOMPARE(window().minimumSize(), window().maximumSize());
     QVERIFY(!(window().windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(window().windowFlags() & Qt::WindowMaximizeButtonHint));
