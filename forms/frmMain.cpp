@@ -196,6 +196,7 @@ void frmMain::buildQuizPage()
     cmdNext->setFont(theme::verdana(8.25, theme::Bold));
     theme::place(cmdNext, 120, 4320, 8805, 495);
     theme::setButtonFace(cmdNext, theme::white);
+    cmdNext->setAutoDefault(true); // Enter presses the focused button, as Space does
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
 }
 
@@ -241,6 +242,7 @@ void frmMain::buildResultPage()
     cmdBack->setFont(theme::verdana(8.25, theme::Bold));
     theme::place(cmdBack, 120, 4560, 5295, 495);
     theme::setButtonFace(cmdBack, theme::silver);
+    cmdBack->setAutoDefault(true);
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
 }
 

@@ -266,13 +266,18 @@ void tst_frmMain::coveredPagesOutOfReach()
     for (QWidget *w : focusChain())
         QVERIFY2(w->parentWidget() == window().fraResult, qPrintable(w->objectName()));
 
-    // Enter and Space on the result page never advance the quiz underneath.
+    // Enter on the result page goes back; it never advances the quiz underneath.
+    QCOMPARE(QApplication::focusWidget(), window().cmdBack);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClick(window().cmdBack, Qt::Key_Space);
     QCOMPARE(window().intQuestionIndex, 0);
     QVERIFY(!resultInFront());
-    pressNext();
+    QCOMPARE(questionInFront(), 0);
+    // Back on the quiz page, Enter and Space press Next.
+    QCOMPARE(QApplication::focusWidget(), window().cmdNext);
+    QTest::keyClick(window().cmdNext, Qt::Key_Return);
     QCOMPARE(questionInFront(), 1);
+    QTest::keyClick(window().cmdNext, Qt::Key_Space);
+    QCOMPARE(questionInFront(), 2);
 }
 
 void tst_frmMain::links_data()
