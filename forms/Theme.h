@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QRect>
 #include <QString>
 
@@ -23,19 +24,41 @@ inline const QColor navy{0, 0, 128};
 inline const QColor linkBlue{0, 0, 192};
 inline const QColor exitButtonFace{124, 165, 231};
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr int px(int twips)
+{
+    return (twips + 7) / 15;
+}
 inline QRect twips(int left, int top, int width, int height)
 {
     return {px(left), px(top), px(width), px(height)};
 }
 
-enum FontStyle { Regular = 0, Bold = 1, Underline = 2, Italic = 4 };
+enum FontStyle
+{
+    Regular = 0,
+    Bold = 1,
+    Underline = 2,
+    Italic = 4
+};
 
 // Verdana where the system has it, otherwise its closest metric-alike.
 QFont verdana(qreal pointSize, int style = Regular);
 
 // Text colour (and, when given, background colour) of a widget.
 void setColours(QWidget *widget, const QColor &text, const QColor &background = QColor());
+
+// A label of plain text with its name, font and colour.
+template <typename Label = QLabel>
+Label *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                 const QColor &colour)
+{
+    auto *label = new Label(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    setColours(label, colour);
+    return label;
+}
 
 // A push button whose face has the given colour.
 void setButtonFace(QWidget *button, const QColor &face, const QColor &text = Qt::black);

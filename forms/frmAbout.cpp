@@ -9,22 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-template <typename Label>
-Label *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
-                 const QColor &colour)
-{
-    auto *label = new Label(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    theme::setColours(label, colour);
-    return label;
-}
-
-} // namespace
-
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -41,12 +25,12 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Picture1->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     Picture1->setAccessibleName(app::title());
 
-    Label2 = makeLabel<QLabel>(this, "Label2", app::windowCaption(),
-                               theme::verdana(9.75, theme::Bold), theme::cyan);
+    Label2 = theme::makeLabel<QLabel>(this, QStringLiteral("Label2"), app::windowCaption(),
+                                      theme::verdana(9.75, theme::Bold), theme::cyan);
     theme::place(Label2, 840, 240, 4140, 240);
 
-    Label1 = makeLabel<QLabel>(
-        this, "Label1",
+    Label1 = theme::makeLabel<QLabel>(
+        this, QStringLiteral("Label1"),
         QStringLiteral("Vela Nestpose interprets the sleeping position that you and your partner "
                        "adopt. Different positions show different sides of one's personality, so "
                        "knowing yours helps you analyse the relationship you share."),
@@ -56,25 +40,27 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const QFont linkFont = theme::verdana(8.25, theme::Bold | theme::Underline);
-    lblHomePage = makeLabel<ClickableLabel>(
-        this, "lblHomePage", QStringLiteral("Click here to visit ") + modHelp::forumHomeUrl().toString(),
-        linkFont, theme::cyan);
+    lblHomePage = theme::makeLabel<ClickableLabel>(this, QStringLiteral("lblHomePage"),
+                                                   QStringLiteral("Click here to visit ") +
+                                                       modHelp::forumHomeUrl().toString(),
+                                                   linkFont, theme::cyan);
     theme::place(lblHomePage, 2040, 1800, 4650, 195);
     lblHomePage->setCursor(Qt::PointingHandCursor);
     connect(lblHomePage, &ClickableLabel::clicked, this, modHelp::OpenForumHome);
 
-    Label3 = makeLabel<QLabel>(this, "Label3",
-                               QStringLiteral("Home Business Opportunity. Start your own Internet "
-                                              "business and make money online. Get this software "
-                                              "fully branded for your website."),
-                               theme::verdana(8.25, theme::Bold), theme::silver);
+    Label3 = theme::makeLabel<QLabel>(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("Home Business Opportunity. Start your own Internet "
+                       "business and make money online. Get this software "
+                       "fully branded for your website."),
+        theme::verdana(8.25, theme::Bold), theme::silver);
     theme::place(Label3, 360, 2280, 6255, 615);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblCobrand = makeLabel<ClickableLabel>(this, "lblCobrand",
-                                           QStringLiteral("Click here for more details."), linkFont,
-                                           theme::cyan);
+    lblCobrand = theme::makeLabel<ClickableLabel>(this, QStringLiteral("lblCobrand"),
+                                                  QStringLiteral("Click here for more details."),
+                                                  linkFont, theme::cyan);
     theme::place(lblCobrand, 4080, 2880, 2670, 195);
     lblCobrand->setCursor(Qt::PointingHandCursor);
     connect(lblCobrand, &ClickableLabel::clicked, this, modHelp::OpenFullBrandPage);

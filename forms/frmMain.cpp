@@ -23,24 +23,10 @@ namespace {
 const QString NextCaption = QStringLiteral("Click here to go to the next question");
 const QString ResultCaption = QStringLiteral("Get My Vela Nestpose Result");
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
-                  const QColor &colour)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    theme::setColours(label, colour);
-    return label;
-}
-
 ClickableLabel *makeLink(QWidget *parent, const QString &name, const QString &text,
                          const QFont &font, void (*command)())
 {
-    auto *label = new ClickableLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    theme::setColours(label, theme::cyan);
+    auto *label = theme::makeLabel<ClickableLabel>(parent, name, text, font, theme::cyan);
     label->setCursor(Qt::PointingHandCursor);
     QObject::connect(label, &ClickableLabel::clicked, label, command);
     return label;
@@ -112,7 +98,8 @@ void frmMain::buildMenus()
                                    modHelp::OpenDownloadPage);
     mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"), this, &frmMain::mnuAbout_Click);
+    mnuAbout =
+        mnuHelp->addAction(QStringLiteral("&About Software"), this, &frmMain::mnuAbout_Click);
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 
     mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"), this, modHelp::OpenDonatePage);
@@ -140,26 +127,28 @@ void frmMain::buildQuizPage()
     fraName = makeFrame(pages, QStringLiteral("fraName"));
     pages->addWidget(fraName);
 
-    Label1 = makeLabel(fraName, QStringLiteral("Label1"),
-                       QStringLiteral("Vela Nestpose gives you the interpretation of the sleeping "
-                                      "pose that you and partner adopt. Your sleeping pose is a "
-                                      "reflection of the kind of relationship you share."),
-                       theme::verdana(8.25, theme::Bold), theme::lightCyan);
+    Label1 = theme::makeLabel(
+        fraName, QStringLiteral("Label1"),
+        QStringLiteral("Vela Nestpose gives you the interpretation of the sleeping "
+                       "pose that you and partner adopt. Your sleeping pose is a "
+                       "reflection of the kind of relationship you share."),
+        theme::verdana(8.25, theme::Bold), theme::lightCyan);
     theme::place(Label1, 120, 240, 8775, 615);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
 
-    Label4 = makeLabel(fraName, QStringLiteral("Label4"),
-                       QStringLiteral("Answer the below question only on your instincts and see "
-                                      "what the result has to show!"),
-                       theme::verdana(8.25, theme::Bold), theme::red);
+    Label4 =
+        theme::makeLabel(fraName, QStringLiteral("Label4"),
+                         QStringLiteral("Answer the below question only on your instincts and see "
+                                        "what the result has to show!"),
+                         theme::verdana(8.25, theme::Bold), theme::red);
     theme::place(Label4, 285, 840, 8445, 195);
     Label4->setAlignment(Qt::AlignCenter);
     theme::sizeToText(Label4);
 
-    Label3 = makeLabel(fraName, QStringLiteral("Label3"),
-                       QStringLiteral("Answer the following question"),
-                       theme::verdana(11.25, theme::Bold | theme::Underline), theme::red);
+    Label3 = theme::makeLabel(fraName, QStringLiteral("Label3"),
+                              QStringLiteral("Answer the following question"),
+                              theme::verdana(11.25, theme::Bold | theme::Underline), theme::red);
     theme::place(Label3, 120, 1200, 3690, 270);
     theme::sizeToText(Label3);
 
@@ -216,15 +205,15 @@ void frmMain::buildResultPage()
     theme::sizeToText(Label2);
     connect(Label2, &ClickableLabel::clicked, this, modHelp::OpenFullBrandPage);
 
-    lblSName = makeLabel(fraResult, QStringLiteral("lblSName"), QStringLiteral("Label2"),
-                         theme::verdana(12, theme::Bold), theme::cyan);
+    lblSName = theme::makeLabel(fraResult, QStringLiteral("lblSName"), QStringLiteral("Label2"),
+                                theme::verdana(12, theme::Bold), theme::cyan);
     theme::place(lblSName, 2205, 720, 870, 270);
     lblSName->setAlignment(Qt::AlignCenter);
     theme::sizeToText(lblSName);
 
-    lblCoupleSPositionDesc =
-        makeLabel(fraResult, QStringLiteral("lblCoupleSPositionDesc"), QStringLiteral("Label2"),
-                  theme::verdana(9.75, theme::Italic), theme::white);
+    lblCoupleSPositionDesc = theme::makeLabel(fraResult, QStringLiteral("lblCoupleSPositionDesc"),
+                                              QStringLiteral("Label2"),
+                                              theme::verdana(9.75, theme::Italic), theme::white);
     theme::place(lblCoupleSPositionDesc, 480, 1320, 4335, 2775);
     lblCoupleSPositionDesc->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblCoupleSPositionDesc->setWordWrap(true);
@@ -268,7 +257,8 @@ void frmMain::buildPromotionStrip(QWidget *client)
                             font, modHelp::OpenFullBrandPage);
     theme::place(lblFullBrand, 120, 165, 8745, 615);
 
-    for (QLabel *promotion : {static_cast<QLabel *>(lblCobrand), static_cast<QLabel *>(lblFullBrand)}) {
+    for (QLabel *promotion :
+         {static_cast<QLabel *>(lblCobrand), static_cast<QLabel *>(lblFullBrand)}) {
         promotion->setAlignment(Qt::AlignCenter);
         promotion->setWordWrap(true);
         theme::setColours(promotion, theme::cyan, theme::darkBrown);

@@ -133,15 +133,17 @@ void tst_frmMain::layout()
                  qPrintable(label->objectName()));
     }
     for (QAbstractButton *button : window().findChildren<QAbstractButton *>()) {
-        QVERIFY2(button->sizeHint().width() <= button->width() + 4, qPrintable(button->objectName()));
+        QVERIFY2(button->sizeHint().width() <= button->width() + 4,
+                 qPrintable(button->objectName()));
     }
     for (QGroupBox *frame : window().fraQ) {
-        QVERIFY2(QFontMetrics(frame->font()).horizontalAdvance(frame->title()) < frame->width() - 16,
+        QVERIFY2(QFontMetrics(frame->font()).horizontalAdvance(frame->title()) <
+                     frame->width() - 16,
                  qPrintable(frame->title()));
     }
 
-    const QStringList bar{QStringLiteral("&File"), QStringLiteral("&Help"), QStringLiteral("&Donate"),
-                          QStringLiteral("Make Money &Online")};
+    const QStringList bar{QStringLiteral("&File"), QStringLiteral("&Help"),
+                          QStringLiteral("&Donate"), QStringLiteral("Make Money &Online")};
     QStringList captions;
     for (QAction *action : window().menuBar()->actions())
         captions << action->text();
@@ -161,7 +163,8 @@ void tst_frmMain::stateTable()
     QCOMPARE(window().cmdNext->text(), NextCaption);
     QVERIFY(window().cmdNext->hasFocus());
     for (int q = 0; q < quiz::QuestionCount; ++q)
-        QVERIFY(window().optQ[std::size_t(quiz::questions()[std::size_t(q)].firstAnswer)]->isChecked());
+        QVERIFY(
+            window().optQ[std::size_t(quiz::questions()[std::size_t(q)].firstAnswer)]->isChecked());
 
     for (int k = 2; k <= 12; ++k) {
         pressNext();
@@ -194,8 +197,10 @@ void tst_frmMain::results_data()
     QTest::addColumn<int>("position");
 
     QTest::newRow("initial answers") << QList<int>{} << 4;
-    QTest::newRow("lowest weights") << QList<int>{3, 4, 8, 15, 18, 21, 24, 29, 35, 38, 42, 45} << 12;
-    QTest::newRow("highest weights") << QList<int>{0, 7, 11, 14, 17, 23, 27, 31, 33, 39, 43, 44} << 7;
+    QTest::newRow("lowest weights")
+        << QList<int>{3, 4, 8, 15, 18, 21, 24, 29, 35, 38, 42, 45} << 12;
+    QTest::newRow("highest weights")
+        << QList<int>{0, 7, 11, 14, 17, 23, 27, 31, 33, 39, 43, 44} << 7;
     QTest::newRow("group 1 at 9") << QList<int>{11} << 11;
     QTest::newRow("question 12 no") << QList<int>{45} << 15;
     QTest::newRow("bird in hand") << QList<int>{11, 33, 45} << 0;
@@ -215,7 +220,8 @@ void tst_frmMain::results()
     QCOMPARE(window().picSPosition->pixmap().deviceIndependentSize().toSize(), QSize(225, 324));
     // The name label fits its text and keeps its left edge.
     QCOMPARE(window().lblSName->x(), 147);
-    QVERIFY(window().lblSName->width() >= window().lblSName->fontMetrics().horizontalAdvance(row.name.toString()));
+    QVERIFY(window().lblSName->width() >=
+            window().lblSName->fontMetrics().horizontalAdvance(row.name.toString()));
 }
 
 void tst_frmMain::choicesKeptAcrossBack()
@@ -252,7 +258,8 @@ void tst_frmMain::coveredPagesOutOfReach()
 
     pressNext(); // question 2 in front
     for (QWidget *w : focusChain()) {
-        QVERIFY2(w == window().cmdNext || w->parentWidget() == window().fraQ[1], qPrintable(w->objectName()));
+        QVERIFY2(w == window().cmdNext || w->parentWidget() == window().fraQ[1],
+                 qPrintable(w->objectName()));
     }
     // Arrow keys move the answer only within the question in front.
     window().optQ[4]->setFocus();
@@ -287,9 +294,11 @@ void tst_frmMain::links_data()
 
     const QString help = QStringLiteral("http://help.orivane.example");
     const QString product = QStringLiteral("http://nestpose.orivane.example");
-    QTest::newRow("online help") << "mnuOnline" << product + QStringLiteral("/vela-free-nestpose-help.html");
+    QTest::newRow("online help") << "mnuOnline"
+                                 << product + QStringLiteral("/vela-free-nestpose-help.html");
     QTest::newRow("visit us") << "mnuVisit" << QStringLiteral("http://forum.orivane.example");
-    QTest::newRow("update") << "mnuUpdate" << product + QStringLiteral("/download-vela-free-nestpose.html");
+    QTest::newRow("update") << "mnuUpdate"
+                            << product + QStringLiteral("/download-vela-free-nestpose.html");
     QTest::newRow("donate") << "mnuDonate" << help + QStringLiteral("/donate.html");
     QTest::newRow("forum line") << "Label61" << QStringLiteral("http://forum.orivane.example");
     QTest::newRow("co-brand") << "lblCobrand" << help + QStringLiteral("/co-brand.html");
@@ -310,7 +319,8 @@ void tst_frmMain::links()
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
             } else {
                 QMenu *menu = window().mnuHelp;
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+                QTest::mouseClick(bar, Qt::LeftButton, {},
+                                  bar->actionGeometry(menu->menuAction()).center());
                 QTRY_VERIFY(menu->isVisible());
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
                 QTRY_VERIFY(!menu->isVisible());
@@ -328,7 +338,8 @@ void tst_frmMain::links()
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(opened(), QStringList(click, url));
     }
-    QCOMPARE(label->cursor().shape(), label == window().Label2 ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    QCOMPARE(label->cursor().shape(),
+             label == window().Label2 ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
 void tst_frmMain::disabledMenuItem()
@@ -390,10 +401,12 @@ void tst_frmMain::aboutBoxLinks()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(box.lblHomePage, Qt::LeftButton);
     QTest::mouseClick(box.lblCobrand, Qt::LeftButton);
-    QCOMPARE(opened(), (QStringList{QStringLiteral("http://forum.orivane.example"),
-                                    QStringLiteral("http://help.orivane.example/fully-branded.html")}));
+    QCOMPARE(opened(),
+             (QStringList{QStringLiteral("http://forum.orivane.example"),
+                          QStringLiteral("http://help.orivane.example/fully-branded.html")}));
     QVERIFY(box.isVisible());
-    QCOMPARE(box.lblHomePage->text(), QStringLiteral("Click here to visit http://forum.orivane.example"));
+    QCOMPARE(box.lblHomePage->text(),
+             QStringLiteral("Click here to visit http://forum.orivane.example"));
     QCOMPARE(box.lblHomePage->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(box.lblCobrand->cursor().shape(), Qt::PointingHandCursor);
     for (QLabel *label : box.findChildren<QLabel *>()) {
@@ -420,7 +433,8 @@ void tst_frmMain::closingStep()
 
     if (how == QStringLiteral("menu")) {
         QMenuBar *bar = window().menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window().nuFile->menuAction()).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(window().nuFile->menuAction()).center());
         QTRY_VERIFY(window().nuFile->isVisible());
         QTest::mouseClick(window().nuFile, Qt::LeftButton, {},
                           window().nuFile->actionGeometry(window().mnuExit).center());
@@ -453,8 +467,9 @@ void tst_frmMain::accessibleNames()
     QStringList menuNames;
     for (int i = 0; i < bar->childCount(); ++i)
         menuNames << bar->child(i)->text(QAccessible::Name);
-    QCOMPARE(menuNames, (QStringList{QStringLiteral("File"), QStringLiteral("Help"),
-                                     QStringLiteral("Donate"), QStringLiteral("Make Money Online")}));
+    QCOMPARE(menuNames,
+             (QStringList{QStringLiteral("File"), QStringLiteral("Help"), QStringLiteral("Donate"),
+                          QStringLiteral("Make Money Online")}));
 
     answerQuiz({});
     QCOMPARE(accessibleName(window().picSPosition), QStringLiteral("Fireman's Carry"));

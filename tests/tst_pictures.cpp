@@ -33,7 +33,8 @@ JpegFrame readFrame(const QByteArray &data)
         const int length = (uchar(data[pos + 2]) << 8) | uchar(data[pos + 3]);
         if (marker == 0xE0 && data.mid(pos + 4, 5) == QByteArray("JFIF\0", 5))
             frame.jfif = true;
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC) {
             frame.startOfFrame = marker;
             frame.precision = uchar(data[pos + 4]);
             frame.height = (uchar(data[pos + 5]) << 8) | uchar(data[pos + 6]);
@@ -71,7 +72,8 @@ void tst_Pictures::itemsFollowTheCatalogue()
 {
     for (int i = 0; i < quiz::PositionCount; ++i) {
         QCOMPARE(PositionImageList::resourcePath(i + 1),
-                 QStringLiteral(":/positions/") + quiz::PositionCatalogue[std::size_t(i)].imageKey.toString());
+                 QStringLiteral(":/positions/") +
+                     quiz::PositionCatalogue[std::size_t(i)].imageKey.toString());
     }
     QCOMPARE(PositionImageList::resourcePath(1), QStringLiteral(":/positions/birdinhand.jpg"));
     QCOMPARE(PositionImageList::resourcePath(16), QStringLiteral(":/positions/toboggan.jpg"));
@@ -115,7 +117,8 @@ void tst_Pictures::noTwoPicturesAlike()
 {
     QSet<QByteArray> seen;
     for (int item = 1; item <= PositionImageList::Count; ++item) {
-        const QImage image = QImage(PositionImageList::resourcePath(item)).convertToFormat(QImage::Format_RGB32);
+        const QImage image =
+            QImage(PositionImageList::resourcePath(item)).convertToFormat(QImage::Format_RGB32);
         const QByteArray hash = QCryptographicHash::hash(
             QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Sha256);
         QVERIFY2(!seen.contains(hash), qPrintable(PositionImageList::resourcePath(item)));

@@ -21,7 +21,8 @@ QString g_folder;
 void save(QWidget *window, const QString &name)
 {
     window->show();
-    QTest::qWaitForWindowExposed(window);
+    if (!QTest::qWaitForWindowExposed(window))
+        QTextStream(stderr) << name << ": the window did not come up\n";
     QApplication::processEvents();
     const QString path = QDir(g_folder).filePath(name + QStringLiteral(".png"));
     window->grab().save(path);
