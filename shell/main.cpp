@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
     // The settings and the lock file go by this name. No display name is set: some
     // platforms would add it to every window caption.
     QApplication::setApplicationName(app::applicationName());
+    QGuiApplication::setDesktopFileName(QStringLiteral("velafreenestpose"));
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString file = QStringLiteral(":/icon/nestpose-%1.png").arg(size);
