@@ -127,10 +127,21 @@ void tst_frmMain::layout()
 
     // Every fixed-size text fits its box.
     for (QLabel *label : window().findChildren<QLabel *>()) {
-        if (label->text().isEmpty() || label->wordWrap())
+        if (label->text().isEmpty())
             continue;
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
-                 qPrintable(label->objectName()));
+        if (label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(label->objectName()));
+        else
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->objectName()));
+    }
+    // So does every interpretation, in its wrapping box.
+    QLabel *description = window().lblCoupleSPositionDesc;
+    for (const auto &position : quiz::PositionCatalogue) {
+        description->setText(position.interpretation.toString());
+        QVERIFY2(description->heightForWidth(description->width()) <= description->height(),
+                 qPrintable(position.name.toString()));
     }
     for (QAbstractButton *button : window().findChildren<QAbstractButton *>()) {
         QVERIFY2(button->sizeHint().width() <= button->width() + 4,
