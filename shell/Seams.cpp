@@ -13,9 +13,13 @@ namespace {
 // that forget to install one never start a browser.
 UrlOpener g_urlOpener = [](const QUrl &) {};
 
-MessagePresenter g_presenter = [](const Message &m) {
+// Without an installed presenter nothing is shown and the safe answer is taken.
+MessageAnswer answerWithoutAsking(const Message &m)
+{
     return m.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-};
+}
+
+MessagePresenter g_presenter = answerWithoutAsking;
 
 Clock g_clock = [] { return QDate::currentDate(); };
 
@@ -43,8 +47,7 @@ void openUrl(const QUrl &url)
 
 void setMessagePresenter(MessagePresenter presenter)
 {
-    if (presenter)
-        g_presenter = std::move(presenter);
+    g_presenter = presenter ? std::move(presenter) : MessagePresenter(answerWithoutAsking);
 }
 
 MessageAnswer showMessage(const Message &message)

@@ -13,6 +13,7 @@ namespace seams {
 
 // Opening a web page in the user's default browser. Never waits, never reports.
 using UrlOpener = std::function<void(const QUrl &)>;
+// An empty opener puts back the one that opens nothing.
 void setUrlOpener(UrlOpener opener);
 void openUrl(const QUrl &url);
 
@@ -27,6 +28,7 @@ struct Message
     MessageButtons buttons = MessageButtons::Ok;
 };
 using MessagePresenter = std::function<MessageAnswer(const Message &)>;
+// An empty presenter puts back the one that shows nothing and answers Ok or No.
 void setMessagePresenter(MessagePresenter presenter);
 MessageAnswer showMessage(const Message &message);
 
