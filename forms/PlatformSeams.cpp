@@ -26,6 +26,7 @@ void installPlatformSeams()
             box.setDefaultButton(QMessageBox::Yes);
         } else {
             box.setStandardButtons(QMessageBox::Ok);
+            box.setDefaultButton(QMessageBox::Ok);
         }
         const int answer = box.exec();
         if (message.buttons == MessageButtons::Ok)

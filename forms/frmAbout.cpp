@@ -22,7 +22,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     theme::place(Picture1, 120, 120, 480, 480);
-    Picture1->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    Picture1->setPixmap(QApplication::windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     Picture1->setAccessibleName(app::title());
 
     Label2 = theme::makeLabel<QLabel>(this, QStringLiteral("Label2"), app::windowCaption(),

@@ -307,7 +307,9 @@ void frmMain::cmdExit_Click()
 
 void frmMain::mnuAbout_Click()
 {
-    frmAbout about;
+    // Owned by this window only so that it takes no taskbar button of its own; it
+    // still centres itself on the screen.
+    frmAbout about(this);
     about.exec();
 }
 

@@ -1,5 +1,4 @@
 #include "forms/PlatformSeams.h"
-#include "shell/AppInfo.h"
 #include "shell/Shutdown.h"
 #include "shell/Startup.h"
 
@@ -10,9 +9,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // The settings and the lock file go by this name. No display name is set: some
-    // platforms would add it to every window caption.
-    QApplication::setApplicationName(app::applicationName());
+    // Qt names the application after the executable, as the settings and the lock file
+    // want it. No display name is set: some platforms would add it to every window caption.
     QGuiApplication::setDesktopFileName(QStringLiteral("velafreenestpose"));
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {

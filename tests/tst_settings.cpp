@@ -243,12 +243,20 @@ void tst_Settings::defaultLocationIsInTheUserConfigFolder()
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->path()));
     seams::setSettingsFile({});
+    // The store goes by the executable's name: a renamed copy keeps settings of its own.
+    const QString savedName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("VelaFreeNestpose"));
     const QString location = modHelp::settingsLocation();
+    QCoreApplication::setApplicationName(QStringLiteral("RenamedCopy"));
+    const QString renamedLocation = modHelp::settingsLocation();
+    QCoreApplication::setApplicationName(savedName);
     qputenv("XDG_CONFIG_HOME", saved);
 #ifdef Q_OS_MACOS
     QVERIFY(location.endsWith(u"/VelaFreeNestpose.conf"));
+    QVERIFY(renamedLocation.endsWith(u"/RenamedCopy.conf"));
 #else
     QCOMPARE(location, m_dir->filePath(QStringLiteral("VelaFreeNestpose.conf")));
+    QCOMPARE(renamedLocation, m_dir->filePath(QStringLiteral("RenamedCopy.conf")));
 #endif
 #endif
 }
