@@ -197,22 +197,27 @@ void tst_Farewell::supportMessage_data()
     QTest::addColumn<double>("random");
     QTest::addColumn<QString>("message");
 
-    const QString first = QStringLiteral(
-        "Orivane Softwares, such as this can be created and maintained only with your "
-        "support. The best way to support Orivane is to visit forum.orivane.example "
-        "regularly and take part in the discussions and other activities on the board.");
-    const QString second = QStringLiteral(
-        "Visit forum.orivane.example regularly. Support forum.orivane.example by taking part "
-        "in the discussions and other activities. These softwares cannot be supported and "
-        "maintained, without you regularly visiting forum.orivane.example");
-    const QString third = QStringLiteral(
-        "forum.orivane.example is a FREE online discussion forum for all things mystic. To "
-        "help forum.orivane.example develop and maintain this software visit Orivane "
-        "regularly.");
-    const QString fourth = QStringLiteral(
-        "forum.orivane.example needs your help. All you need to do is visit "
-        "forum.orivane.example regularly and take part in the various discussions and "
-        "activites to help us maintain and develop more Orivane Softwares.");
+    const QString forum = modHelp::forumHost();
+    const QString first =
+        QStringLiteral("Orivane Softwares, such as this can be created and maintained only with "
+                       "your support. The best way to support Orivane is to visit ") +
+        forum +
+        QStringLiteral(" regularly and take part in the discussions and other activities on "
+                       "the board.");
+    const QString second =
+        QStringLiteral("Visit ") + forum + QStringLiteral(" regularly. Support ") + forum +
+        QStringLiteral(" by taking part in the discussions and other activities. These "
+                       "softwares cannot be supported and maintained, without you regularly "
+                       "visiting ") +
+        forum;
+    const QString third =
+        forum +
+        QStringLiteral(" is a FREE online discussion forum for all things mystic. To help ") +
+        forum + QStringLiteral(" develop and maintain this software visit Orivane regularly.");
+    const QString fourth =
+        forum + QStringLiteral(" needs your help. All you need to do is visit ") + forum +
+        QStringLiteral(" regularly and take part in the various discussions and activites to "
+                       "help us maintain and develop more Orivane Softwares.");
 
     QTest::newRow("0.0") << 0.0 << first;
     QTest::newRow("0.2499") << 0.2499 << first;
@@ -285,7 +290,8 @@ void tst_Farewell::forumButtonOpensOnceAndStaysUnticked()
     showScreen();
     auto *check = control<QPushButton>(QStringLiteral("Check1"));
     QVERIFY(check->isCheckable());
-    QCOMPARE(check->text(), QStringLiteral("Click Here To Visit forum.orivane.example Now"));
+    QCOMPARE(check->text(), QStringLiteral("Click Here To Visit ") + modHelp::forumHost() +
+                                QStringLiteral(" Now"));
     QCOMPARE(check->cursor().shape(), Qt::PointingHandCursor);
 
     for (int press = 1; press <= 2; ++press) {
@@ -521,7 +527,7 @@ void tst_Farewell::submission_data()
     QTest::addColumn<QStringList>("sent"); // taf1 to taf6, decoded
 
     const QString proper = u"Please Enter Proper Email Address"_s;
-    const QString site = u"http://nestpose.orivane.example/"_s;
+    const QString site = u"http://"_s + modHelp::productHost() + u"/"_s;
     const Entry ann{u"txtName"_s, u"Ann"_s};
     const Entry annMail{u"txtEmail"_s, u"ann@mail.example"_s};
     const Entry bob{u"txtFriendName"_s, u"Bob"_s};
@@ -604,7 +610,7 @@ void tst_Farewell::submission()
 
     const QUrl url = m_opened.at(0);
     QCOMPARE(url.scheme(), QStringLiteral("http"));
-    QCOMPARE(url.host(), QStringLiteral("forum.orivane.example"));
+    QCOMPARE(url.host(), modHelp::forumHost());
     QCOMPARE(url.path(), QStringLiteral("/zelt-refer-a-friend.php"));
     const QUrlQuery query(url);
     QStringList keys, values;

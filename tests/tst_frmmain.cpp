@@ -3,6 +3,7 @@
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
 #include "quiz/PositionCatalogue.h"
+#include "shell/Links.h"
 #include "shell/Seams.h"
 #include "shell/Shutdown.h"
 
@@ -303,15 +304,16 @@ void tst_frmMain::links_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("url");
 
-    const QString help = QStringLiteral("http://help.orivane.example");
-    const QString product = QStringLiteral("http://nestpose.orivane.example");
+    const QString forum = QStringLiteral("http://") + modHelp::forumHost();
+    const QString help = QStringLiteral("http://") + modHelp::helpHost();
+    const QString product = QStringLiteral("http://") + modHelp::productHost();
     QTest::newRow("online help") << "mnuOnline"
                                  << product + QStringLiteral("/vela-free-nestpose-help.html");
-    QTest::newRow("visit us") << "mnuVisit" << QStringLiteral("http://forum.orivane.example");
+    QTest::newRow("visit us") << "mnuVisit" << forum;
     QTest::newRow("update") << "mnuUpdate"
                             << product + QStringLiteral("/download-vela-free-nestpose.html");
     QTest::newRow("donate") << "mnuDonate" << help + QStringLiteral("/donate.html");
-    QTest::newRow("forum line") << "Label61" << QStringLiteral("http://forum.orivane.example");
+    QTest::newRow("forum line") << "Label61" << forum;
     QTest::newRow("co-brand") << "lblCobrand" << help + QStringLiteral("/co-brand.html");
     QTest::newRow("full brand") << "lblFullBrand" << help + QStringLiteral("/fully-branded.html");
     QTest::newRow("result heading") << "Label2" << help + QStringLiteral("/fully-branded.html");
@@ -412,12 +414,11 @@ void tst_frmMain::aboutBoxLinks()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(box.lblHomePage, Qt::LeftButton);
     QTest::mouseClick(box.lblCobrand, Qt::LeftButton);
-    QCOMPARE(opened(),
-             (QStringList{QStringLiteral("http://forum.orivane.example"),
-                          QStringLiteral("http://help.orivane.example/fully-branded.html")}));
+    const QString forum = QStringLiteral("http://") + modHelp::forumHost();
+    QCOMPARE(opened(), (QStringList{forum, QStringLiteral("http://") + modHelp::helpHost() +
+                                               QStringLiteral("/fully-branded.html")}));
     QVERIFY(box.isVisible());
-    QCOMPARE(box.lblHomePage->text(),
-             QStringLiteral("Click here to visit http://forum.orivane.example"));
+    QCOMPARE(box.lblHomePage->text(), QStringLiteral("Click here to visit ") + forum);
     QCOMPARE(box.lblHomePage->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(box.lblCobrand->cursor().shape(), Qt::PointingHandCursor);
     for (QLabel *label : box.findChildren<QLabel *>()) {

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void commandOpensItsPage_data();
     void commandOpensItsPage();
     void productSiteAddress();
+    void hostsArePlainNames_data();
+    void hostsArePlainNames();
 };
 
 void tst_Links::commandOpensItsPage_data()
@@ -30,22 +32,22 @@ void tst_Links::commandOpensItsPage_data()
     QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("url");
 
-    QTest::newRow("forum home") << Command(modHelp::OpenForumHome)
-                                << QStringLiteral("http://forum.orivane.example");
-    QTest::newRow("software catalogue") << Command(modHelp::OpenSoftwareCatalog)
-                                        << QStringLiteral("http://forum.orivane.example/orivanesoftwares");
+    const QString forum = QStringLiteral("http://") + modHelp::forumHost();
+    const QString help = QStringLiteral("http://") + modHelp::helpHost();
+    const QString product = QStringLiteral("http://") + modHelp::productHost();
+    QTest::newRow("forum home") << Command(modHelp::OpenForumHome) << forum;
+    QTest::newRow("software catalogue")
+        << Command(modHelp::OpenSoftwareCatalog) << forum + QStringLiteral("/orivanesoftwares");
     QTest::newRow("donate") << Command(modHelp::OpenDonatePage)
-                            << QStringLiteral("http://help.orivane.example/donate.html");
+                            << help + QStringLiteral("/donate.html");
     QTest::newRow("full brand") << Command(modHelp::OpenFullBrandPage)
-                                << QStringLiteral("http://help.orivane.example/fully-branded.html");
+                                << help + QStringLiteral("/fully-branded.html");
     QTest::newRow("co-brand") << Command(modHelp::OpenCoBrandPage)
-                              << QStringLiteral("http://help.orivane.example/co-brand.html");
-    QTest::newRow("online help")
-        << Command(modHelp::OpenOnlineHelp)
-        << QStringLiteral("http://nestpose.orivane.example/vela-free-nestpose-help.html");
-    QTest::newRow("download")
-        << Command(modHelp::OpenDownloadPage)
-        << QStringLiteral("http://nestpose.orivane.example/download-vela-free-nestpose.html");
+                              << help + QStringLiteral("/co-brand.html");
+    QTest::newRow("online help") << Command(modHelp::OpenOnlineHelp)
+                                 << product + QStringLiteral("/vela-free-nestpose-help.html");
+    QTest::newRow("download") << Command(modHelp::OpenDownloadPage)
+                              << product + QStringLiteral("/download-vela-free-nestpose.html");
 }
 
 // Each call hands exactly its own address to the opener, again at every call.
@@ -63,7 +65,34 @@ void tst_Links::commandOpensItsPage()
 
 void tst_Links::productSiteAddress()
 {
-    QCOMPARE(modHelp::productSiteAddress(), QStringLiteral("http://nestpose.orivane.example/"));
+    QCOMPARE(modHelp::productSiteAddress(),
+             QStringLiteral("http://") + modHelp::productHost() + QStringLiteral("/"));
+}
+
+void tst_Links::hostsArePlainNames_data()
+{
+    QTest::addColumn<QString>("host");
+
+    QTest::newRow("forum") << modHelp::forumHost();
+    QTest::newRow("help") << modHelp::helpHost();
+    QTest::newRow("product") << modHelp::productHost();
+}
+
+// The addresses above are built from the configured hosts, so each host must be a
+// bare lower-case name that an address carries unchanged: no scheme, port or path.
+void tst_Links::hostsArePlainNames()
+{
+    QFETCH(QString, host);
+
+    QVERIFY(!host.isEmpty());
+    for (const QChar c : host)
+        QVERIFY2((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-',
+                 qPrintable(host));
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(host, QUrl::StrictMode);
+    QVERIFY2(url.isValid(), qPrintable(host));
+    QCOMPARE(url.host(QUrl::FullyEncoded), host);
 }
 
 QTEST_APPLESS_MAIN(tst_Links)

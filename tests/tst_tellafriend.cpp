@@ -1,4 +1,5 @@
 #include "referral/TellAFriend.h"
+#include "shell/Links.h"
 #include "shell/Seams.h"
 
 #include <QTest>
@@ -155,14 +156,18 @@ void tst_TellAFriend::requestCarriesValuesPercentEncoded()
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(m_opened.at(0), modTellAFriend::ReferralUrl);
 
-    QCOMPARE(m_opened.at(0).toEncoded(),
-             QByteArray("http://forum.orivane.example/zelt-refer-a-friend.php"
-                        "?taf1=A%26B%3DC"
-                        "&taf2=a%2Bb%40mail.example"
-                        "&taf3=100%25%20%231%0D%0ALi%20%E6%9D%8E"
-                        "&taf4=Ren%C3%A9e"
-                        "&taf5=x%3Fy%2Fz%40mail.example"
-                        "&taf6=http%3A%2F%2Fnestpose.orivane.example%2F"));
+    const QByteArray forum = modHelp::forumHost().toLatin1();
+    const QByteArray product = QUrl::toPercentEncoding(modHelp::productHost());
+    const QByteArray expected = "http://" + forum +
+                                "/zelt-refer-a-friend.php"
+                                "?taf1=A%26B%3DC"
+                                "&taf2=a%2Bb%40mail.example"
+                                "&taf3=100%25%20%231%0D%0ALi%20%E6%9D%8E"
+                                "&taf4=Ren%C3%A9e"
+                                "&taf5=x%3Fy%2Fz%40mail.example"
+                                "&taf6=http%3A%2F%2F" +
+                                product + "%2F";
+    QCOMPARE(m_opened.at(0).toEncoded(), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_TellAFriend)
