@@ -26,6 +26,9 @@ extern const std::array<Position, PositionCount> PositionCatalogue;
 std::optional<int> positionIndexForCode(int code);
 
 // Item numbers of the picture list run from 1 to 16: item n shows position n - 1.
-constexpr int imageListItemOf(int positionIndex) { return positionIndex + 1; }
+constexpr int imageListItemOf(int positionIndex)
+{
+    return positionIndex + 1;
+}
 
 } // namespace quiz

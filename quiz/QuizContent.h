@@ -14,9 +14,9 @@ constexpr int AnswerCount = 46;
 
 struct Question
 {
-    QStringView text;  // "1. ..." to "12. ..."
-    int firstAnswer;   // answer index of the top answer
-    int answerCount;   // 4, or 2 for the last question
+    QStringView text; // "1. ..." to "12. ..."
+    int firstAnswer;  // answer index of the top answer
+    int answerCount;  // 4, or 2 for the last question
 };
 
 // The weight each answer adds to its scoring group, 1 to 4.

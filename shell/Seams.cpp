@@ -73,7 +73,8 @@ void setRandomSource(RandomSource source)
 void seedRandomFromClock()
 {
     const auto now = QDateTime::currentDateTime();
-    processGenerator().seed(quint32(now.toMSecsSinceEpoch()) ^ quint32(now.time().msec() * 2654435761u));
+    processGenerator().seed(quint32(now.toMSecsSinceEpoch()) ^
+                            quint32(now.time().msec() * 2654435761u));
 }
 
 double nextRandom()

@@ -18,9 +18,22 @@ void setUrlOpener(UrlOpener opener);
 void openUrl(const QUrl &url);
 
 // Modal message boxes, always captioned with the application title.
-enum class MessageIcon { Information, Critical };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageIcon
+{
+    Information,
+    Critical
+};
+enum class MessageButtons
+{
+    Ok,
+    YesNo
+};
+enum class MessageAnswer
+{
+    Ok,
+    Yes,
+    No
+};
 struct Message
 {
     QString text;

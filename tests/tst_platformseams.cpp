@@ -49,8 +49,9 @@ void tst_PlatformSeams::messageBox_data()
     const Message question{QStringLiteral("There maybe an update to this software available\r"
                                           "Do you want to check for an update?"),
                            MessageIcon::Information, MessageButtons::YesNo};
-    const QString questionShown = QStringLiteral("There maybe an update to this software available\n"
-                                                 "Do you want to check for an update?");
+    const QString questionShown =
+        QStringLiteral("There maybe an update to this software available\n"
+                       "Do you want to check for an update?");
     const QList<int> yesNo{QMessageBox::Yes, QMessageBox::No};
 
     QTest::newRow("question, Enter takes Yes")
@@ -59,18 +60,17 @@ void tst_PlatformSeams::messageBox_data()
     QTest::newRow("question, Esc takes No")
         << question << questionShown << int(QMessageBox::Information) << yesNo
         << int(QMessageBox::Yes) << int(Qt::Key_Escape) << MessageAnswer::No;
-    QTest::newRow("critical")
-        << Message{QStringLiteral("Email Address Cannot Contain Space"), MessageIcon::Critical,
-                   MessageButtons::Ok}
-        << QStringLiteral("Email Address Cannot Contain Space") << int(QMessageBox::Critical)
-        << QList<int>{QMessageBox::Ok} << int(QMessageBox::Ok) << int(Qt::Key_Return)
-        << MessageAnswer::Ok;
-    QTest::newRow("information")
-        << Message{QStringLiteral("Application is already running"), MessageIcon::Information,
-                   MessageButtons::Ok}
-        << QStringLiteral("Application is already running") << int(QMessageBox::Information)
-        << QList<int>{QMessageBox::Ok} << int(QMessageBox::Ok) << int(Qt::Key_Escape)
-        << MessageAnswer::Ok;
+    QTest::newRow("critical") << Message{QStringLiteral("Email Address Cannot Contain Space"),
+                                         MessageIcon::Critical, MessageButtons::Ok}
+                              << QStringLiteral("Email Address Cannot Contain Space")
+                              << int(QMessageBox::Critical) << QList<int>{QMessageBox::Ok}
+                              << int(QMessageBox::Ok) << int(Qt::Key_Return) << MessageAnswer::Ok;
+    QTest::newRow("information") << Message{QStringLiteral("Application is already running"),
+                                            MessageIcon::Information, MessageButtons::Ok}
+                                 << QStringLiteral("Application is already running")
+                                 << int(QMessageBox::Information) << QList<int>{QMessageBox::Ok}
+                                 << int(QMessageBox::Ok) << int(Qt::Key_Escape)
+                                 << MessageAnswer::Ok;
 }
 
 void tst_PlatformSeams::messageBox()

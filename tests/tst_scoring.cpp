@@ -89,7 +89,8 @@ void tst_Scoring::catalogueContent()
 
         const QStringView text = position.interpretation;
         QVERIFY2(text.size() >= 100 && text.size() <= 300, qPrintable(text.toString()));
-        const auto sentences = text.toString().count(QRegularExpression(QStringLiteral("[.!?](\\s|$)")));
+        const auto sentences =
+            text.toString().count(QRegularExpression(QStringLiteral("[.!?](\\s|$)")));
         QVERIFY2(sentences >= 2 && sentences <= 5, qPrintable(text.toString()));
         interpretations.insert(text);
     }
@@ -126,8 +127,8 @@ void tst_Scoring::resultTable_data()
         {2222, 7, "Running Man", "runningman.jpg"},
     };
     for (const auto &row : rows)
-        QTest::addRow("%d", row.code) << row.code << row.index << QString::fromUtf8(row.name)
-                                      << QString::fromUtf8(row.key);
+        QTest::addRow("%d", row.code)
+            << row.code << row.index << QString::fromUtf8(row.name) << QString::fromUtf8(row.key);
 }
 
 // Every code of ones and twos names exactly one row, and that row names the code back.
@@ -166,17 +167,17 @@ void tst_Scoring::examples_data()
         << selectionOf({3, 4, 8, 15, 18, 21, 24, 29, 35, 38, 42, 45}) << QList<int>{3, 3, 4, 3}
         << 1111 << QStringLiteral("The Colon");
     QTest::newRow("highest weights, answer 26")
-        << selectionOf({0, 7, 11, 14, 17, 23, 26, 31, 33, 39, 43, 44})
-        << QList<int>{12, 12, 12, 12} << 2222 << QStringLiteral("Running Man");
+        << selectionOf({0, 7, 11, 14, 17, 23, 26, 31, 33, 39, 43, 44}) << QList<int>{12, 12, 12, 12}
+        << 2222 << QStringLiteral("Running Man");
     QTest::newRow("highest weights, answer 27")
-        << selectionOf({0, 7, 11, 14, 17, 23, 27, 31, 33, 39, 43, 44})
-        << QList<int>{12, 12, 12, 12} << 2222 << QStringLiteral("Running Man");
-    QTest::newRow("group 1 totals 8") << initialWith({9}) << QList<int>{8, 9, 7, 9} << 2121
-                                      << QStringLiteral("Fireman's Carry");
-    QTest::newRow("group 1 totals 9") << initialWith({11}) << QList<int>{9, 9, 7, 9} << 2122
-                                      << QStringLiteral("The Cliffhanger");
-    QTest::newRow("question 12 answered no") << initialWith({45}) << QList<int>{6, 9, 7, 6}
-                                             << 1121 << QStringLiteral("Toboggan");
+        << selectionOf({0, 7, 11, 14, 17, 23, 27, 31, 33, 39, 43, 44}) << QList<int>{12, 12, 12, 12}
+        << 2222 << QStringLiteral("Running Man");
+    QTest::newRow("group 1 totals 8")
+        << initialWith({9}) << QList<int>{8, 9, 7, 9} << 2121 << QStringLiteral("Fireman's Carry");
+    QTest::newRow("group 1 totals 9")
+        << initialWith({11}) << QList<int>{9, 9, 7, 9} << 2122 << QStringLiteral("The Cliffhanger");
+    QTest::newRow("question 12 answered no")
+        << initialWith({45}) << QList<int>{6, 9, 7, 6} << 1121 << QStringLiteral("Toboggan");
     QTest::newRow("group 2 totals 8") << initialWith({13}) << QList<int>{6, 8, 7, 9} << 2111
                                       << QStringLiteral("The Bubble Blower");
     QTest::newRow("group 3 totals 9") << initialWith({33}) << QList<int>{6, 9, 9, 9} << 2221
@@ -210,9 +211,11 @@ void tst_Scoring::irregularFlags_data()
     QTest::newRow("nothing chosen") << Selection() << QList<int>{0, 0, 0, 0} << 0;
     QTest::newRow("everything chosen") << Selection().set() << QList<int>{30, 30, 33, 25} << 0;
     QTest::newRow("question 1 left empty")
-        << selectionOf({4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44}) << QList<int>{2, 9, 7, 9} << 2120;
+        << selectionOf({4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44}) << QList<int>{2, 9, 7, 9}
+        << 2120;
     QTest::newRow("group 1 totals 3 with question 1 empty")
-        << selectionOf({4, 10, 12, 16, 20, 24, 28, 32, 36, 40, 44}) << QList<int>{3, 9, 7, 9} << 2121;
+        << selectionOf({4, 10, 12, 16, 20, 24, 28, 32, 36, 40, 44}) << QList<int>{3, 9, 7, 9}
+        << 2121;
     QTest::newRow("two answers in question 1")
         << (initialSelection() | selectionOf({1})) << QList<int>{9, 9, 7, 9} << 2122;
     QTest::newRow("group 3 totals 3 with question 7 empty")
@@ -243,7 +246,8 @@ void tst_Scoring::everyOneAnswerPerQuestionCombination()
     for (;;) {
         Selection selection;
         for (int q = 0; q < quiz::QuestionCount; ++q)
-            selection.set(std::size_t(quiz::questions()[std::size_t(q)].firstAnswer + choice[std::size_t(q)]));
+            selection.set(std::size_t(quiz::questions()[std::size_t(q)].firstAnswer +
+                                      choice[std::size_t(q)]));
         const auto index = positionIndexFor(selection);
         if (!index) {
             QFAIL(qPrintable(QStringLiteral("no position for code %1").arg(resultCode(selection))));
