@@ -45,6 +45,16 @@ void setButtonFace(QWidget *button, const QColor &face, const QColor &text)
                               .arg(face.name(), text.name(), face.darker(115).name()));
 }
 
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text,
+                        const QFont &font, const QColor &face)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFont(font);
+    setButtonFace(button, face);
+    return button;
+}
+
 void place(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twips(left, top, width, height));

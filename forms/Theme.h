@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+class QPushButton;
 class QWidget;
 
 namespace theme {
@@ -62,6 +63,10 @@ Label *makeLabel(QWidget *parent, const QString &name, const QString &text, cons
 
 // A push button whose face has the given colour.
 void setButtonFace(QWidget *button, const QColor &face, const QColor &text = Qt::black);
+
+// A push button with its name, caption, font and face colour.
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text,
+                        const QFont &font, const QColor &face);
 
 // Places a widget on the twip grid of its parent.
 void place(QWidget *widget, int left, int top, int width, int height);

@@ -70,11 +70,9 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Line1->setGeometry(-4, theme::px(3240) - 1, theme::px(6900) + 1, 2);
     theme::setColours(Line1, theme::white, theme::white);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setFont(theme::verdana(8.25, theme::Bold));
+    cmdOK = theme::makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"),
+                              theme::verdana(8.25, theme::Bold), theme::silver);
     theme::place(cmdOK, 5520, 3480, 1260, 345);
-    theme::setButtonFace(cmdOK, theme::silver);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     // Esc closes the box through QDialog::reject, like the OK button.

@@ -68,10 +68,9 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     buildPromotionStrip(client);
 
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), client);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit = theme::makeButton(client, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), font(),
+                                theme::exitButtonFace);
     theme::place(cmdExit, 2280, 8040, 2085, 315);
-    theme::setButtonFace(cmdExit, theme::exitButtonFace);
     // Out of sight, so Tab must not land on it; its access key still works.
     cmdExit->setFocusPolicy(Qt::NoFocus);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
@@ -180,11 +179,9 @@ void frmMain::buildQuizPage()
         }
     }
 
-    cmdNext = new QPushButton(NextCaption, fraName);
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext->setFont(theme::verdana(8.25, theme::Bold));
+    cmdNext = theme::makeButton(fraName, QStringLiteral("cmdNext"), NextCaption,
+                                theme::verdana(8.25, theme::Bold), theme::white);
     theme::place(cmdNext, 120, 4320, 8805, 495);
-    theme::setButtonFace(cmdNext, theme::white);
     cmdNext->setAutoDefault(true); // Enter presses the focused button, as Space does
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
 }
@@ -226,11 +223,9 @@ void frmMain::buildResultPage()
     picSPosition->setItem(1);
     picSPosition->setAccessibleName(quiz::PositionCatalogue[0].name.toString());
 
-    cmdBack = new QPushButton(QStringLiteral("Back"), fraResult);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdBack->setFont(theme::verdana(8.25, theme::Bold));
+    cmdBack = theme::makeButton(fraResult, QStringLiteral("cmdBack"), QStringLiteral("Back"),
+                                theme::verdana(8.25, theme::Bold), theme::silver);
     theme::place(cmdBack, 120, 4560, 5295, 495);
-    theme::setButtonFace(cmdBack, theme::silver);
     cmdBack->setAutoDefault(true);
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
 }
