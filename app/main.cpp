@@ -1,3 +1,4 @@
+#include "platform/FontWarmUp.h"
 #include "platform/PlatformSeams.h"
 #include "seams/Seams.h"
 #include "startup/Startup.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Started before anything else, so that it overlaps the connection to the display.
+    const FontWarmUp fontWarmUp;
     QApplication application(argc, argv);
     // The settings and the lock file go by the executable file's own name. No display name
     // is set: some platforms would add it to every window caption.

@@ -171,7 +171,7 @@ void frmMain::buildQuestion(int q)
         theme::makeFrame(nullptr, QStringLiteral("fraQ_%1").arg(q), question.text.toString(),
                          theme::verdana(11.25, theme::Bold), theme::yellow, theme::darkBrown);
     fraQ[std::size_t(q)] = frame;
-    questionStack->addWidget(frame);
+    addPage(questionStack, frame);
 
     const QFont answerFont = theme::verdana(8.25, theme::Bold);
     const int width = (q == 8 || q == 9) ? 8295 : 8415;
@@ -184,17 +184,51 @@ void frmMain::buildQuestion(int q)
         const int top = question.answerCount == 2 ? 840 + 480 * i : 480 + 480 * i;
         theme::place(option, 240, top, width, 375);
         option->setChecked(i == 0);
+        // Classic option buttons do not light up under the pointer. Fusion polishes them
+        // to be repainted whenever the pointer enters or leaves them, though it draws them
+        // the same: a wasted repaint, also right after the window opens under the pointer.
+        option->ensurePolished();
+        option->setAttribute(Qt::WA_Hover, false);
         optQ[std::size_t(a)] = option;
     }
 }
 
+void frmMain::addPage(QStackedWidget *stack, QWidget *page)
+{
+    // A stack marks the place of a page it takes as to be drawn again, even though the
+    // page goes in hidden. Taken without a size, the page marks nothing, so building a
+    // page underneath the one in front draws nothing on the screen. Sized right after,
+    // while hidden (which draws nothing either), so that texts are fitted to the real page.
+    page->setGeometry(QRect());
+    stack->addWidget(page);
+    page->setGeometry(stack->contentsRect());
+}
+
+bool frmMain::buildNextLaterPage()
+{
+    for (int q = 1; q < quiz::QuestionCount; ++q) {
+        if (!fraQ[std::size_t(q)]) {
+            buildQuestion(q);
+            return true;
+        }
+    }
+    if (!fraResult)
+        buildResultPage();
+    return false;
+}
+
 void frmMain::buildLaterPages()
 {
-    if (fraResult)
-        return;
-    for (int q = 1; q < quiz::QuestionCount; ++q)
-        buildQuestion(q);
-    buildResultPage();
+    while (buildNextLaterPage()) {
+    }
+}
+
+void frmMain::buildLaterPagesInTurns()
+{
+    // One page per turn of the event loop, so that a key, a click or a repaint waiting
+    // in between is taken at once.
+    if (buildNextLaterPage())
+        QTimer::singleShot(0, this, &frmMain::buildLaterPagesInTurns);
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
@@ -202,7 +236,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     // Once the first question has been drawn, the pages underneath it are built.
     if (watched == fraName && event->type() == QEvent::Paint) {
         fraName->removeEventFilter(this);
-        QTimer::singleShot(0, this, &frmMain::buildLaterPages);
+        QTimer::singleShot(0, this, &frmMain::buildLaterPagesInTurns);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -212,8 +246,7 @@ void frmMain::buildResultPage()
     fraResult = theme::makeFrame(nullptr, QStringLiteral("fraResult"),
                                  QStringLiteral("Your Nestpose Interpretation"),
                                  theme::verdana(9, theme::Bold), theme::cyan, theme::darkBrown);
-    pages->addWidget(fraResult);
-    fraResult->resize(pages->size());
+    addPage(pages, fraResult);
 
     Label2 = theme::makeLink(fraResult, QStringLiteral("Label2"),
                              QStringLiteral("Your Couple Sleeping Position is"),

@@ -63,8 +63,15 @@ private:
     void buildBanner(QWidget *client);
     void buildQuizPage();
     void buildQuestion(int q);
-    // Questions 2 to 12 and the result page, unless they are built already.
+    // Puts a page, not shown yet, under the others of a stack.
+    static void addPage(QStackedWidget *stack, QWidget *page);
+    // Builds the first of questions 2 to 12 and the result page not built yet; false
+    // when none is left.
+    bool buildNextLaterPage();
+    // Questions 2 to 12 and the result page, unless they are built already: all at
+    // once, or one after another between the events of the window.
     void buildLaterPages();
+    void buildLaterPagesInTurns();
     void buildResultPage();
     void buildResultMenu();
     void buildPromotionStrip(QWidget *client);

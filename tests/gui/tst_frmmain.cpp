@@ -50,6 +50,23 @@ void onNextModal(std::function<void(QWidget *)> check)
     });
 }
 
+// Counts, by object name, the widgets drawn while it lives.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    QMap<QString, int> drawn;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++drawn[watched->objectName()];
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_frmMain : public QObject
@@ -124,6 +141,7 @@ private Q_SLOTS:
 
     void layout();
     void firstFrameIsTheWholeFirstQuestion();
+    void drawsNothingUnseen();
     void laterPagesBuiltWhenNeeded();
     void stateTable();
     void results_data();
@@ -212,6 +230,28 @@ void tst_frmMain::firstFrameIsTheWholeFirstQuestion()
     for (int a = 0; a < quiz::AnswerCount; ++a)
         QVERIFY(m_window->findChild<QRadioButton *>(u"optQ_%1"_s.arg(a)));
     QCOMPARE(m_window->grab().toImage(), firstFrame);
+}
+
+void tst_frmMain::drawsNothingUnseen()
+{
+    delete m_window;
+    PaintCounter counter;
+    m_window = new frmMain;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The pages built underneath the first question, once it is drawn, add nothing to draw.
+    QTRY_VERIFY(m_window->findChild<QGroupBox *>(u"fraResult"_s));
+    QVERIFY(!counter.drawn.isEmpty());
+    for (auto it = counter.drawn.cbegin(); it != counter.drawn.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(u"%1 drawn %2 times"_s.arg(it.key()).arg(it.value())));
+
+    // The pointer crossing the option buttons changes nothing on them, so draws nothing.
+    counter.drawn.clear();
+    for (int a = 0; a < 4; ++a)
+        QTest::mouseMove(option(a));
+    QTest::mouseMove(control<QWidget>(u"Label1"_s));
+    QApplication::processEvents();
+    QVERIFY2(counter.drawn.isEmpty(), qPrintable(counter.drawn.keys().join(u", ")));
 }
 
 void tst_frmMain::laterPagesBuiltWhenNeeded()
