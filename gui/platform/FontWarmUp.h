@@ -7,7 +7,9 @@
 // it is ready. Qt then finds it loaded (fontconfig keeps one configuration per process
 // and is safe to use from any thread). Elsewhere this does nothing.
 //
-// Made first thing in main(); it waits for the thread when it goes out of scope.
+// Made first thing in main(). Before the program first needs a font, wait(): a font
+// asked for while the configuration is still being read would make fontconfig read a
+// second copy of it rather than wait for the first.
 
 #include <system_error>
 #include <thread>
@@ -17,6 +19,8 @@ class FontWarmUp
 public:
     FontWarmUp();
     ~FontWarmUp();
+    // Returns once the configuration is read.
+    void wait();
     FontWarmUp(const FontWarmUp &) = delete;
     FontWarmUp &operator=(const FontWarmUp &) = delete;
 

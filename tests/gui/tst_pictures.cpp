@@ -1,4 +1,5 @@
 #include "quiz/PositionCatalogue.h"
+#include "startup/WindowIcon.h"
 #include "widgets/PositionImageList.h"
 
 #include <QCryptographicHash>
@@ -151,6 +152,24 @@ void tst_Pictures::applicationIcon()
     expected.sort();
     carried.sort();
     QCOMPARE(carried, expected);
+
+    // The windows get the title-bar sizes, each the very picture drawn for that size.
+    const QIcon icon = modMain::windowIcon();
+    QList<QSize> sizes;
+    for (const QString &size : QStringLiteral(NESTPOSE_ICON_SIZES).split(u',')) {
+        const QSize pixels(size.toInt(), size.toInt());
+        if (size.toInt() > modMain::LargestWindowIcon)
+            continue;
+        sizes << pixels;
+        // Compared as a pixmap holds it: with its colours premultiplied by its alpha.
+        const QImage own = QImage(QStringLiteral(":/icon/nestpose-%1.png").arg(size))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(
+            icon.pixmap(pixels, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            own);
+    }
+    QVERIFY(!sizes.isEmpty());
+    QCOMPARE(icon.availableSizes(), sizes);
 }
 
 QTEST_MAIN(tst_Pictures)
