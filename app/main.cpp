@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     // Started before anything else, so that it overlaps the connection to the display.
     FontWarmUp fontWarmUp;
     QApplication application(argc, argv);
+    fontWarmUp.applicationReady();
     // The settings and the lock file go by the executable file's own name. No display name
     // is set: some platforms would add it to every window caption.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orivane.nestpose"));

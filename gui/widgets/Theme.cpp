@@ -47,12 +47,15 @@ QFont verdana(qreal pointSize, int style)
 {
     // DejaVu Sans shares Verdana's wide, open design. The first of these that the system
     // has is looked up once: a family it lacks would send every new font through the
-    // system's whole list of substitutes again, a costly search at start-up.
+    // system's whole list of substitutes again, a costly search at start-up. Looked up in
+    // the list of installed families, as asking for each family by name would run that
+    // search once more for every name.
     static const QString family = [] {
         const QStringList wanted{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
                                  QStringLiteral("Bitstream Vera Sans")};
+        const QStringList installed = QFontDatabase::families();
         for (const QString &name : wanted) {
-            if (QFontDatabase::hasFamily(name))
+            if (installed.contains(name, Qt::CaseInsensitive))
                 return name;
         }
         return wanted.constFirst();

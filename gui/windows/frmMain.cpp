@@ -168,7 +168,7 @@ void frmMain::buildQuestion(int q)
 {
     const auto &question = quiz::questions()[std::size_t(q)];
     auto *frame =
-        theme::makeFrame(nullptr, QStringLiteral("fraQ_%1").arg(q), question.text.toString(),
+        theme::makeFrame(questionStack, QStringLiteral("fraQ_%1").arg(q), question.text.toString(),
                          theme::verdana(11.25, theme::Bold), theme::yellow, theme::darkBrown);
     fraQ[std::size_t(q)] = frame;
     addPage(questionStack, frame);
@@ -243,7 +243,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::buildResultPage()
 {
-    fraResult = theme::makeFrame(nullptr, QStringLiteral("fraResult"),
+    fraResult = theme::makeFrame(pages, QStringLiteral("fraResult"),
                                  QStringLiteral("Your Nestpose Interpretation"),
                                  theme::verdana(9, theme::Bold), theme::cyan, theme::darkBrown);
     addPage(pages, fraResult);
