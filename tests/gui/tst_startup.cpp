@@ -1,5 +1,6 @@
 #include "Blocker.h"
 #include "SeamFixture.h"
+#include "platform/FontWarmUp.h"
 #include "settings/Settings.h"
 #include "startup/Startup.h"
 #include "widgets/ClickableLabel.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLockFile>
@@ -17,8 +19,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +119,8 @@ private Q_SLOTS:
     void strayRandomSourceStillDrawsInRange();
     void promotionHoldsForTheRun();
     void bothPromotionsDrawn();
+    void fontWarmUpAlwaysEnds_data();
+    void fontWarmUpAlwaysEnds();
 };
 
 void tst_Startup::lockFile_data()
@@ -370,6 +378,34 @@ void tst_Startup::bothPromotionsDrawn()
         ++(drawn % 2 == 1 ? odd : even);
     }
     QVERIFY2(odd > 0 && even > 0, qPrintable(QStringLiteral("%1 odd, %2 even").arg(odd).arg(even)));
+}
+
+void tst_Startup::fontWarmUpAlwaysEnds_data()
+{
+    QTest::addColumn<int>("readyCalls");
+    QTest::newRow("application never ready") << 0;
+    QTest::newRow("application ready") << 1;
+    QTest::newRow("ready told twice") << 2;
+}
+
+void tst_Startup::fontWarmUpAlwaysEnds()
+{
+    // However far the start gets, waiting for the fonts returns (a start that ends before
+    // the application exists must not hang on the thread), and the fonts are there after.
+    QFETCH(int, readyCalls);
+    auto finished = std::make_shared<std::promise<void>>();
+    const std::future<void> done = finished->get_future();
+    // Detached, so that a thread that never ends fails the test instead of hanging it.
+    std::thread([readyCalls, finished] {
+        FontWarmUp warmUp;
+        for (int i = 0; i < readyCalls; ++i)
+            warmUp.applicationReady();
+        warmUp.wait();
+        warmUp.wait();
+        finished->set_value();
+    }).detach();
+    QCOMPARE(done.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    QVERIFY(!QFontDatabase::families().isEmpty());
 }
 
 QTEST_MAIN(tst_Startup)
