@@ -10,7 +10,9 @@
 //
 // Made first thing in main(). Before the program first needs a font, wait(): a font
 // asked for while the configuration is still being read would make fontconfig read a
-// second copy of it rather than wait for the first.
+// second copy of it rather than wait for the first. Once applicationReady() is called,
+// wait() must be called while the application object still exists, as the thread then
+// uses it.
 
 #include <condition_variable>
 #include <mutex>
