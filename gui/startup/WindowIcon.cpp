@@ -22,8 +22,8 @@ QIcon windowIcon()
                              .toInt();
         if (size <= 0 || size > LargestWindowIcon)
             continue;
-        // Read as what it is: left to find out the format, the reader would load every
-        // image plugin to ask it.
+        // Read as what it is: left to find out the format, the reader would have every
+        // image plugin look into the file first.
         QImageReader reader(icons.filePath(file), "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
