@@ -19,17 +19,17 @@ int main(int argc, char *argv[])
     // The settings and the lock file go by the executable file's own name. No display name
     // is set: some platforms would add it to every window caption.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orivane.nestpose"));
-    const QIcon icon = modMain::windowIcon();
+    const QIcon icon = startup::windowIcon();
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
-    seams::installPlatformSeams();
+    platform::installSeams();
 #ifdef NESTPOSE_TEST_HOOKS
     testing::installTestHooks();
 #endif
 
     // Everything from here on draws text.
     fontWarmUp.wait();
-    modMain::Startup startup;
+    Startup startup;
     if (!startup.run() || seams::endRequested())
         return 0;
     return application.exec();

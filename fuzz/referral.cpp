@@ -21,7 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 
-using modTellAFriend::Referral;
+using referral::Referral;
 
 namespace {
 
@@ -69,7 +69,7 @@ void requireCarries(const QUrl &request, const Referral &referral)
 {
     const QString values[] = {referral.name,        referral.email,
                               referral.message,     referral.friendName,
-                              referral.friendEmail, modHelp::productSiteAddress()};
+                              referral.friendEmail, links::productSiteAddress()};
     QList<std::pair<QString, QString>> expected;
     for (int i = 0; i < 6; ++i)
         expected.append({QStringLiteral("taf%1").arg(i + 1), asSent(values[i])});
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         *box = utf16(input);
 
     const Referral trimmed = typed.trimmed();
-    requireCarries(modTellAFriend::referralUrl(trimmed), trimmed);
+    requireCarries(referral::referralUrl(trimmed), trimmed);
 
     QList<QUrl> opened;
     int messages = 0;
@@ -108,11 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ++messages;
         return seams::MessageAnswer::Ok;
     });
-    const bool sent = modTellAFriend::ReferAFriend(typed);
+    const bool sent = referral::ReferAFriend(typed);
     seams::restoreDefaults();
 
-    const bool passes = modTellAFriend::addressProblem(trimmed).isEmpty() &&
-                        modTellAFriend::detailsProblem(trimmed).isEmpty();
+    const bool passes = referral::addressProblem(trimmed).isEmpty() &&
+                        referral::detailsProblem(trimmed).isEmpty();
     fuzz::require(sent == passes && opened.size() == int(passes) && messages == int(!passes),
                   "a press opens a request exactly when the checks pass", opened.size(),
                   int(passes));

@@ -12,8 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
-using modHelp::ScrambleMaxLength;
-using modHelp::ScrambleOffset;
+using settings::ScrambleMaxLength;
+using settings::ScrambleOffset;
 
 namespace {
 
@@ -32,8 +32,8 @@ QString keptWithin(const QString &text, int low, int high)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text(reinterpret_cast<const QChar *>(data), qsizetype(size / sizeof(QChar)));
-    const QString scrambled = modHelp::ScrambleText(text);
-    const QString unscrambled = modHelp::UnscrambleText(text);
+    const QString scrambled = settings::ScrambleText(text);
+    const QString unscrambled = settings::UnscrambleText(text);
 
     if (text.size() > ScrambleMaxLength) {
         fuzz::require(scrambled.isEmpty() && unscrambled.isEmpty(), "over-long text gives empty",
@@ -41,16 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     const QString carried = keptWithin(text, 0, 0xff - ScrambleOffset);
-    fuzz::require(modHelp::UnscrambleText(scrambled) == carried,
+    fuzz::require(settings::UnscrambleText(scrambled) == carried,
                   "unscrambling a scrambled text gives back every character it carries",
-                  modHelp::UnscrambleText(scrambled), carried);
+                  settings::UnscrambleText(scrambled), carried);
     fuzz::require(scrambled.size() == carried.size() &&
                       keptWithin(scrambled, ScrambleOffset, 0xff) == scrambled,
                   "scrambled text holds one Latin-1 character per carried one", scrambled, carried);
     const QString readable = keptWithin(text, ScrambleOffset, 0xff);
-    fuzz::require(modHelp::ScrambleText(unscrambled) == readable,
+    fuzz::require(settings::ScrambleText(unscrambled) == readable,
                   "scrambling an unscrambled text gives back every character it read",
-                  modHelp::ScrambleText(unscrambled), readable);
+                  settings::ScrambleText(unscrambled), readable);
     return 0;
 }
 

@@ -49,11 +49,11 @@ Run remind(bool yes)
         return yes ? seams::MessageAnswer::Yes : seams::MessageAnswer::No;
     });
     seams::setUrlOpener([&run](const QUrl &url) {
-        fuzz::require(url == modHelp::downloadPageUrl(), "only the download page opens", url,
-                      modHelp::downloadPageUrl());
+        fuzz::require(url == links::downloadPageUrl(), "only the download page opens", url,
+                      links::downloadPageUrl());
         ++run.opened;
     });
-    modHelp::RunUpdateReminder();
+    settings::RunUpdateReminder();
     return run;
 }
 
@@ -85,21 +85,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                       int(first.asked == 1 && yes));
         if (first.asked == 1 || afterFirst != stored) {
             bool isNumber = false;
-            const int count = modHelp::ReadSetting(QStringLiteral("Install")).toInt(&isNumber);
+            const int count = settings::ReadSetting(QStringLiteral("Install")).toInt(&isNumber);
             // The absolute value of what was stored (0 stays 0), or 1 for what is no
             // whole number: never negative, never anything but digits.
             fuzz::require(isNumber && count >= 0, "a written count is a whole number, not negative",
-                          modHelp::ReadSetting(QStringLiteral("Install")), "0 or more");
+                          settings::ReadSetting(QStringLiteral("Install")), "0 or more");
         }
         if (first.asked == 0 && afterFirst != stored)
-            fuzz::require(modHelp::ReadSetting(QStringLiteral("Install")) == QStringLiteral("1"),
+            fuzz::require(settings::ReadSetting(QStringLiteral("Install")) == QStringLiteral("1"),
                           "a first run stores the count 1",
-                          modHelp::ReadSetting(QStringLiteral("Install")), "1");
+                          settings::ReadSetting(QStringLiteral("Install")), "1");
 
         const Run second = remind(yes);
         fuzz::require(second.asked == 0 && contents(path) == afterFirst,
                       "a second start on the same day is quiet and writes nothing",
-                      modHelp::ReadSetting(QStringLiteral("Duration")), name);
+                      settings::ReadSetting(QStringLiteral("Duration")), name);
 
         seams::restoreDefaults();
         QFile::remove(path);

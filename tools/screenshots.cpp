@@ -3,7 +3,7 @@
 
 #include "quiz/PositionCatalogue.h"
 #include "seams/Seams.h"
-#include "widgets/ResultCard.h"
+#include "result/ResultCard.h"
 #include "windows/frmAbout.h"
 #include "windows/frmMain.h"
 #include "windows/frmNagScreen2.h"
@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
         const QString key = quiz::PositionCatalogue[std::size_t(i)].imageKey.toString();
         const QString path = QDir(g_folder).filePath(
             QStringLiteral("card-%1.png").arg(key.left(key.lastIndexOf(u'.'))));
-        drawResultCard(i).save(path);
+        result::drawCard(i).save(path);
         report(path);
     }
     return 0;

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QString>
 
-namespace app {
+namespace common {
 
 // Captions every message box.
 inline QString title()
@@ -32,4 +32,4 @@ inline QString applicationName()
     return name.isEmpty() ? QStringLiteral("VelaFreeNestpose") : name;
 }
 
-} // namespace app
+} // namespace common

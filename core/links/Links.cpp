@@ -2,7 +2,7 @@
 
 #include "seams/Seams.h"
 
-namespace modHelp {
+namespace links {
 namespace {
 
 QUrl pageOn(const QString &host, const QString &path)
@@ -94,4 +94,4 @@ void OpenDownloadPage()
     seams::openUrl(downloadPageUrl());
 }
 
-} // namespace modHelp
+} // namespace links

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace modHelp {
+namespace links {
 
 // The hosts chosen when the program was built.
 QString forumHost();
@@ -32,4 +32,4 @@ void OpenCoBrandPage();
 void OpenOnlineHelp();
 void OpenDownloadPage();
 
-} // namespace modHelp
+} // namespace links

@@ -2,7 +2,7 @@
 
 #include "quiz/PositionCatalogue.h"
 
-namespace modCoupleSleepingPosition {
+namespace quiz {
 
 Selection initialSelection()
 {
@@ -50,4 +50,4 @@ std::optional<int> positionIndexFor(const Selection &selection)
     return quiz::positionIndexForCode(resultCode(selection));
 }
 
-} // namespace modCoupleSleepingPosition
+} // namespace quiz

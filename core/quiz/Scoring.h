@@ -7,7 +7,7 @@
 #include <bitset>
 #include <optional>
 
-namespace modCoupleSleepingPosition {
+namespace quiz {
 
 // One flag per answer index: true when that answer is chosen.
 using Selection = std::bitset<quiz::AnswerCount>;
@@ -28,4 +28,4 @@ int resultCode(const Selection &selection);
 // The catalogue row the selection leads to, or nothing when a digit is 0.
 std::optional<int> positionIndexFor(const Selection &selection);
 
-} // namespace modCoupleSleepingPosition
+} // namespace quiz

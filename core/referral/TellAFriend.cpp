@@ -1,9 +1,10 @@
 #include "referral/TellAFriend.h"
 
+#include "common/Text.h"
 #include "links/Links.h"
 #include "seams/Seams.h"
 
-namespace modTellAFriend {
+namespace referral {
 namespace {
 
 bool fails(const QString &problem)
@@ -49,19 +50,9 @@ QByteArray utf8(const QString &value)
 
 Referral Referral::trimmed() const
 {
+    using common::TrimSpaces;
     return {TrimSpaces(name), TrimSpaces(email), TrimSpaces(message), TrimSpaces(friendName),
             TrimSpaces(friendEmail)};
-}
-
-QString TrimSpaces(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.sliced(first, last - first);
 }
 
 QString addressProblem(const Referral &referral)
@@ -91,8 +82,8 @@ QUrl referralUrl(const Referral &referral)
 {
     const QString values[] = {referral.name,        referral.email,
                               referral.message,     referral.friendName,
-                              referral.friendEmail, modHelp::productSiteAddress()};
-    QByteArray address = "http://" + modHelp::forumHost().toUtf8() + "/zelt-refer-a-friend.php";
+                              referral.friendEmail, links::productSiteAddress()};
+    QByteArray address = "http://" + links::forumHost().toUtf8() + "/zelt-refer-a-friend.php";
     char separator = '?';
     int key = 1;
     for (const QString &value : values) {
@@ -125,4 +116,4 @@ bool ReferAFriend(const Referral &texts)
     return SubmitReferral(referral);
 }
 
-} // namespace modTellAFriend
+} // namespace referral

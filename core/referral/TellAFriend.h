@@ -7,7 +7,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace modTellAFriend {
+namespace referral {
 
 // The five boxes of the form, as they read at the press or trimmed.
 struct Referral
@@ -23,10 +23,6 @@ struct Referral
 
     friend bool operator==(const Referral &, const Referral &) = default;
 };
-
-// Removes leading and trailing space characters (code 32) only; tabs and line
-// breaks stay.
-QString TrimSpaces(const QString &text);
 
 // The message that stops a press because of the two addresses, or empty text.
 QString addressProblem(const Referral &referral);
@@ -50,4 +46,4 @@ bool SubmitReferral(const Referral &referral);
 // handed to the URL opener.
 bool ReferAFriend(const Referral &texts);
 
-} // namespace modTellAFriend
+} // namespace referral

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace modHelp {
+namespace settings {
 namespace {
 
 const QString Section = QStringLiteral("Settings");
@@ -37,14 +37,14 @@ std::unique_ptr<QSettings> openStore()
         return std::make_unique<QSettings>(file, QSettings::IniFormat);
 #ifdef Q_OS_WIN
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       app::applicationName());
+                                       common::applicationName());
 #else
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (folder.isEmpty())
         return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                           app::applicationName());
+                                           common::applicationName());
     return std::make_unique<QSettings>(
-        folder + u'/' + app::applicationName() + QStringLiteral(".conf"), QSettings::IniFormat);
+        folder + u'/' + common::applicationName() + QStringLiteral(".conf"), QSettings::IniFormat);
 #endif
 }
 
@@ -115,4 +115,4 @@ QString settingsLocation()
     return openStore()->fileName();
 }
 
-} // namespace modHelp
+} // namespace settings

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace modHelp {
+namespace settings {
 
 // The shift ScrambleText adds to each Latin-1 character code.
 inline constexpr int ScrambleOffset = 20;
@@ -34,4 +34,4 @@ bool WriteSetting(const QString &key, const QString &value);
 // Where the store lives: a file path, or the registry key on Windows.
 QString settingsLocation();
 
-} // namespace modHelp
+} // namespace settings

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace modHelp {
+namespace settings {
 namespace {
 
 const QString InstallKey = QStringLiteral("Install");
@@ -118,7 +118,7 @@ void RunUpdateReminder()
         return;
 
     if (answer == seams::MessageAnswer::Yes)
-        OpenDownloadPage();
+        links::OpenDownloadPage();
 }
 
-} // namespace modHelp
+} // namespace settings

@@ -4,7 +4,7 @@
 // today, the program asks whether to look for an update. The stored day and a
 // count of installs live in the settings store under "Duration" and "Install".
 
-namespace modHelp {
+namespace settings {
 
 // Days either side of the stored day within which the reminder stays quiet.
 inline constexpr int ReminderQuietDays = 14;
@@ -14,4 +14,4 @@ inline constexpr int ReminderQuietDays = 14;
 // that cannot be written ends the reminder before the page is opened.
 void RunUpdateReminder();
 
-} // namespace modHelp
+} // namespace settings

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-namespace seams {
+namespace platform {
 namespace {
 
 // The window the user is working in, to own a box or dialog so that it opens above it,
@@ -27,8 +27,9 @@ QWidget *activeOwner()
 
 } // namespace
 
-void installPlatformSeams()
+void installSeams()
 {
+    using namespace seams;
     setUrlOpener([](const QUrl &url) {
         // A page that does not open is not the user's concern; the log says why.
         if (!QDesktopServices::openUrl(url))
@@ -41,7 +42,7 @@ void installPlatformSeams()
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         QMessageBox box(message.icon == MessageIcon::Critical ? QMessageBox::Critical
                                                               : QMessageBox::Information,
-                        app::title(), text, QMessageBox::NoButton, activeOwner());
+                        common::title(), text, QMessageBox::NoButton, activeOwner());
         if (message.buttons == MessageButtons::YesNo) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setDefaultButton(QMessageBox::Yes);
@@ -69,4 +70,4 @@ void installPlatformSeams()
     });
 }
 
-} // namespace seams
+} // namespace platform

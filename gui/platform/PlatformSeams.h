@@ -1,8 +1,9 @@
 #pragma once
 
-namespace seams {
+namespace platform {
 
-// Puts the real browser opener and message boxes in place. Called once by main().
-void installPlatformSeams();
+// Puts the real browser opener, message boxes and save dialog behind the seams. Called
+// once by main().
+void installSeams();
 
-} // namespace seams
+} // namespace platform

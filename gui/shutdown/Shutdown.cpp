@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace modHelp {
+namespace shutdown {
 namespace {
 
 // Windows already asked to close by the calls under way, so that a call from inside a
@@ -41,4 +41,4 @@ void UnloadAllAndEnd()
     seams::endProcess(0);
 }
 
-} // namespace modHelp
+} // namespace shutdown

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace modHelp {
+namespace shutdown {
 
 // Closes every window of the program, hidden ones too, each running its own closing
 // step, then ends the process with exit status 0 through seams::endProcess. Safe to
@@ -8,4 +8,4 @@ namespace modHelp {
 // the end is asked for once.
 void UnloadAllAndEnd();
 
-} // namespace modHelp
+} // namespace shutdown

@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-namespace modMain {
+namespace startup {
 
 int CoBrand_Randomize(frmMain &form)
 {
@@ -24,8 +24,10 @@ QString instanceLockPath()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    return QDir(folder).filePath(app::applicationName() + QStringLiteral(".lock"));
+    return QDir(folder).filePath(common::applicationName() + QStringLiteral(".lock"));
 }
+
+} // namespace startup
 
 Startup::Startup(const QString &lockPath) : m_lock(lockPath) {}
 
@@ -65,15 +67,13 @@ bool Startup::run()
     }
 
     try {
-        modHelp::RunUpdateReminder();
+        settings::RunUpdateReminder();
     } catch (...) {
         // The reminder is a courtesy: whatever goes wrong in it, the quiz starts.
     }
 
     m_mainWindow = new frmMain;
     m_mainWindow->show();
-    CoBrand_Randomize(*m_mainWindow);
+    startup::CoBrand_Randomize(*m_mainWindow);
     return true;
 }
-
-} // namespace modMain

@@ -10,7 +10,7 @@
 
 class frmMain;
 
-namespace modMain {
+namespace startup {
 
 // Draws a number from 1 to 6 for the bottom promotion of this run and brings the
 // co-branding promotion to the front when it is odd, the full-branding promotion when
@@ -21,12 +21,14 @@ int CoBrand_Randomize(frmMain &form);
 // runtime folder or, lacking one, the temp folder.
 QString instanceLockPath();
 
+} // namespace startup
+
 // One start of the program. Lives as long as the program runs: it holds the lock that
 // keeps a second copy out, and the quiz window.
 class Startup
 {
 public:
-    explicit Startup(const QString &lockPath = instanceLockPath());
+    explicit Startup(const QString &lockPath = startup::instanceLockPath());
     ~Startup();
     Startup(const Startup &) = delete;
     Startup &operator=(const Startup &) = delete;
@@ -44,5 +46,3 @@ private:
     InstanceLock m_lock;
     QPointer<frmMain> m_mainWindow;
 };
-
-} // namespace modMain

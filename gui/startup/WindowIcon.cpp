@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
-namespace modMain {
+namespace startup {
 
 QIcon windowIcon()
 {
@@ -33,4 +33,4 @@ QIcon windowIcon()
     return icon;
 }
 
-} // namespace modMain
+} // namespace startup

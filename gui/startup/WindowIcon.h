@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-namespace modMain {
+namespace startup {
 
 // The largest icon size handed to the windows.
 inline constexpr int LargestWindowIcon = 64;
@@ -13,4 +13,4 @@ inline constexpr int LargestWindowIcon = 64;
 // milliseconds and some 350 kB at start.
 QIcon windowIcon();
 
-} // namespace modMain
+} // namespace startup

@@ -1,6 +1,6 @@
 #include "widgets/PicturePane.h"
 
-#include "widgets/PositionImageList.h"
+#include "pictures/PositionPictures.h"
 
 PicturePane::PicturePane(QWidget *parent) : QLabel(parent)
 {
@@ -9,11 +9,11 @@ PicturePane::PicturePane(QWidget *parent) : QLabel(parent)
     setAlignment(Qt::AlignCenter);
 }
 
-bool PicturePane::setItem(int item)
+bool PicturePane::showPosition(int positionIndex)
 {
-    if (!PositionImageList::hasPicture(item))
+    if (!pictures::hasPicture(pictures::itemOf(positionIndex)))
         return false;
-    m_item = item;
+    m_positionIndex = positionIndex;
     m_decoded = false;
     if (isVisible())
         decode();
@@ -23,13 +23,14 @@ bool PicturePane::setItem(int item)
 void PicturePane::showEvent(QShowEvent *event)
 {
     QLabel::showEvent(event);
-    if (!m_decoded && m_item > 0)
+    if (!m_decoded && m_positionIndex >= 0)
         decode();
 }
 
 void PicturePane::decode()
 {
-    const QPixmap pixmap = PositionImageList::picture(m_item, devicePixelRatioF());
+    const QPixmap pixmap =
+        pictures::picture(pictures::itemOf(m_positionIndex), devicePixelRatioF());
     if (pixmap.isNull())
         return;
     setPixmap(pixmap);

@@ -11,10 +11,11 @@ class PicturePane : public QLabel
 public:
     explicit PicturePane(QWidget *parent = nullptr);
 
-    // Shows item 1 to 16 of the position pictures. False when it is missing;
-    // the box then keeps what it showed.
-    bool setItem(int item);
-    int item() const { return m_item; }
+    // Shows the picture of a position, 0 to 15. False when it is missing; the box then
+    // keeps what it showed.
+    bool showPosition(int positionIndex);
+    // The position shown, or -1 before the first.
+    int positionIndex() const { return m_positionIndex; }
     // Whether the picture has been decoded and put in the box.
     bool isDecoded() const { return m_decoded; }
 
@@ -24,6 +25,6 @@ protected:
 private:
     void decode();
 
-    int m_item = 0;
+    int m_positionIndex = -1;
     bool m_decoded = false;
 };

@@ -1,6 +1,6 @@
 #include "widgets/PromptedField.h"
 
-#include "referral/TellAFriend.h"
+#include "common/Text.h"
 #include "seams/Seams.h"
 
 #include <QFocusEvent>
@@ -92,13 +92,13 @@ void PromptedField::takeEditedText()
 
 void PromptedField::enter()
 {
-    if (modTellAFriend::TrimSpaces(text()) == m_prompt)
+    if (common::TrimSpaces(text()) == m_prompt)
         setText(QString());
 }
 
 void PromptedField::leave()
 {
-    if (modTellAFriend::TrimSpaces(text()).isEmpty())
+    if (common::TrimSpaces(text()).isEmpty())
         setText(m_prompt);
 }
 

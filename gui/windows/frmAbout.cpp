@@ -3,7 +3,7 @@
 #include "common/AppInfo.h"
 #include "links/Links.h"
 #include "widgets/ClickableLabel.h"
-#include "widgets/Theme.h"
+#include "theme/Theme.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,7 +12,7 @@
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(app::windowCaption());
+    setWindowTitle(common::windowCaption());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(theme::px(6825), theme::px(3870));
@@ -23,9 +23,9 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     theme::place(Picture1, 120, 120, 480, 480);
     Picture1->setPixmap(QApplication::windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
-    Picture1->setAccessibleName(app::title());
+    Picture1->setAccessibleName(common::title());
 
-    Label2 = theme::makeLabel<QLabel>(this, QStringLiteral("Label2"), app::windowCaption(),
+    Label2 = theme::makeLabel<QLabel>(this, QStringLiteral("Label2"), common::windowCaption(),
                                       theme::verdana(9.75, theme::Bold), theme::cyan);
     theme::place(Label2, 840, 240, 4140, 240);
 
@@ -42,8 +42,8 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     const QFont linkFont = theme::verdana(8.25, theme::Bold | theme::Underline);
     lblHomePage =
         theme::makeLink(this, QStringLiteral("lblHomePage"),
-                        QStringLiteral("Click here to visit ") + modHelp::forumHomeUrl().toString(),
-                        linkFont, theme::cyan, modHelp::OpenForumHome);
+                        QStringLiteral("Click here to visit ") + links::forumHomeUrl().toString(),
+                        linkFont, theme::cyan, links::OpenForumHome);
     theme::place(lblHomePage, 2040, 1800, 4650, 195);
 
     Label3 = theme::makeLabel<QLabel>(
@@ -58,7 +58,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 
     lblCobrand = theme::makeLink(this, QStringLiteral("lblCobrand"),
                                  QStringLiteral("Click here for more details."), linkFont,
-                                 theme::cyan, modHelp::OpenFullBrandPage);
+                                 theme::cyan, links::OpenFullBrandPage);
     theme::place(lblCobrand, 4080, 2880, 2670, 195);
 
     Line1 = new QFrame(this);

@@ -5,10 +5,9 @@
 #include "quiz/PositionCatalogue.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PicturePane.h"
-#include "widgets/PositionImageList.h"
-#include "widgets/Theme.h"
-#include "windows/ComputePosition.h"
-#include "windows/ResultSharing.h"
+#include "pictures/PositionPictures.h"
+#include "theme/Theme.h"
+#include "result/ResultSharing.h"
 #include "windows/frmAbout.h"
 #include "windows/frmNagScreen2.h"
 
@@ -41,7 +40,7 @@ QFrame *makeFrame(QWidget *parent, const QString &name)
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(app::windowCaption());
+    setWindowTitle(common::windowCaption());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -84,23 +83,23 @@ void frmMain::buildMenus()
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, modHelp::OpenOnlineHelp);
+    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, links::OpenOnlineHelp);
     mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
-    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, modHelp::OpenForumHome);
+    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, links::OpenForumHome);
     mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
     mnuUpdate = mnuHelp->addAction(QStringLiteral("&Check for Software Update"), this,
-                                   modHelp::OpenDownloadPage);
+                                   links::OpenDownloadPage);
     mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
     mnuAbout =
         mnuHelp->addAction(QStringLiteral("&About Software"), this, &frmMain::mnuAbout_Click);
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 
-    mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"), this, modHelp::OpenDonatePage);
+    mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"), this, links::OpenDonatePage);
     mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
     mnumakemoney = menuBar()->addAction(QStringLiteral("Make Money &Online"), this,
-                                        modHelp::OpenFullBrandPage);
+                                        links::OpenFullBrandPage);
     mnumakemoney->setObjectName(QStringLiteral("mnumakemoney"));
     mnumakemoney->setEnabled(false);
 }
@@ -112,8 +111,8 @@ void frmMain::buildBanner(QWidget *client)
     Label61 = theme::makeLink(
         Frame2, QStringLiteral("Label61"),
         QStringLiteral("All things mystic, one friendly forum. Visit us at ") +
-            modHelp::forumHost(),
-        theme::verdana(9, theme::Bold | theme::Underline), theme::cyan, modHelp::OpenForumHome);
+            links::forumHost(),
+        theme::verdana(9, theme::Bold | theme::Underline), theme::cyan, links::OpenForumHome);
     theme::place(Label61, 120, 120, 8760, 465);
     Label61->setAlignment(Qt::AlignCenter);
 }
@@ -251,7 +250,7 @@ void frmMain::buildResultPage()
     Label2 = theme::makeLink(fraResult, QStringLiteral("Label2"),
                              QStringLiteral("Your Couple Sleeping Position is"),
                              theme::verdana(9.75, theme::Bold | theme::Underline), theme::white,
-                             modHelp::OpenFullBrandPage, Qt::ArrowCursor);
+                             links::OpenFullBrandPage, Qt::ArrowCursor);
     theme::place(Label2, 960, 360, 3480, 240);
     theme::sizeToText(Label2);
 
@@ -272,9 +271,9 @@ void frmMain::buildResultPage()
     picSPosition->setObjectName(QStringLiteral("picSPosition"));
     theme::place(picSPosition, 5520, 240, 3405, 4890);
     // The picture and its one-pixel border.
-    picSPosition->resize(PositionImageList::PictureSize + QSize(2, 2));
+    picSPosition->resize(pictures::PictureSize + QSize(2, 2));
     theme::setColours(picSPosition, theme::white, theme::darkBrown);
-    picSPosition->setItem(1);
+    picSPosition->showPosition(0);
     picSPosition->setAccessibleName(quiz::PositionCatalogue[0].name.toString());
 
     cmdBack = theme::makeButton(fraResult, QStringLiteral("cmdBack"), QStringLiteral("Back"),
@@ -299,10 +298,10 @@ void frmMain::buildResultMenu()
         return action;
     };
     mnuCopyResult = addAction(QStringLiteral("&Copy Result"), QStringLiteral("mnuCopyResult"),
-                              QKeySequence::Copy, ResultSharing::copyResult);
+                              QKeySequence::Copy, result::copyResult);
     mnuSaveResult =
         addAction(QStringLiteral("&Save Result As Picture..."), QStringLiteral("mnuSaveResult"),
-                  QKeySequence::Save, ResultSharing::saveResult);
+                  QKeySequence::Save, result::saveResult);
 
     mnuResult = new QMenu(this);
     mnuResult->setObjectName(QStringLiteral("mnuResult"));
@@ -334,7 +333,7 @@ void frmMain::buildPromotionStrip(QWidget *client)
                                        "and traffic to your site. Put your site's name &  link "
                                        "here. See \"Help\" for details.    Click Here for more "
                                        "info on co-branding."),
-                        font, theme::cyan, modHelp::OpenCoBrandPage);
+                        font, theme::cyan, links::OpenCoBrandPage);
     theme::place(lblCobrand, 120, 160, 8745, 615);
 
     lblFullBrand =
@@ -343,7 +342,7 @@ void frmMain::buildPromotionStrip(QWidget *client)
                                        "business and make money online. Get this software "
                                        "fully branded for your website. Click here for more "
                                        "details."),
-                        font, theme::cyan, modHelp::OpenFullBrandPage);
+                        font, theme::cyan, links::OpenFullBrandPage);
     theme::place(lblFullBrand, 120, 165, 8745, 615);
 
     for (QLabel *promotion :
@@ -367,10 +366,10 @@ void frmMain::showFirstQuestion()
     cmdNext->setFocus();
 }
 
-modCoupleSleepingPosition::Selection frmMain::chosenAnswers() const
+quiz::Selection frmMain::chosenAnswers() const
 {
     // A question not built yet holds its top answer, as every question starts out.
-    modCoupleSleepingPosition::Selection selection = modCoupleSleepingPosition::initialSelection();
+    quiz::Selection selection = quiz::initialSelection();
     for (int a = 0; a < quiz::AnswerCount; ++a) {
         if (const QRadioButton *option = optQ[std::size_t(a)])
             selection.set(std::size_t(a), option->isChecked());
@@ -385,10 +384,16 @@ void frmMain::showPosition(int positionIndex)
     m_positionShown = positionIndex;
     lblSName->setText(position.name.toString());
     theme::sizeToText(lblSName);
-    if (!picSPosition->setItem(quiz::imageListItemOf(positionIndex)))
+    if (!picSPosition->showPosition(positionIndex))
         return;
     picSPosition->setAccessibleName(position.name.toString());
     lblCoupleSPositionDesc->setText(position.interpretation.toString());
+}
+
+void frmMain::ComputePosition()
+{
+    if (const auto index = quiz::positionIndexFor(chosenAnswers()))
+        showPosition(*index);
 }
 
 void frmMain::showPromotion(Promotion promotion)
@@ -414,7 +419,7 @@ void frmMain::cmdNext_Click()
     buildLaterPages();
     if (intQuestionIndex == quiz::QuestionCount - 1) {
         intQuestionIndex = 0;
-        modCoupleSleepingPosition::ComputePosition(*this);
+        ComputePosition();
         pages->setCurrentWidget(fraResult);
         cmdBack->setFocus();
         return;

@@ -32,10 +32,13 @@ public:
     int questionIndex() const { return intQuestionIndex; }
 
     // The answers chosen in the option buttons, one flag per answer.
-    modCoupleSleepingPosition::Selection chosenAnswers() const;
+    quiz::Selection chosenAnswers() const;
     // Writes a position's name, picture and interpretation into the result page. Stops
     // after the name when the picture is missing.
     void showPosition(int positionIndex);
+    // Scores the chosen answers and shows the position they lead to on the result page.
+    // Writes nothing when the answers lead to no position.
+    void ComputePosition();
 
     // The two promotions of the bottom strip, lying on each other.
     enum class Promotion

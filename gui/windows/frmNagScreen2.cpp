@@ -7,7 +7,7 @@
 #include "shutdown/Shutdown.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PromptedField.h"
-#include "widgets/Theme.h"
+#include "theme/Theme.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -64,7 +64,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(app::windowCaption());
+    setWindowTitle(common::windowCaption());
     setWindowIcon(QApplication::windowIcon());
     setFixedSize(741, 315);
 
@@ -83,10 +83,10 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     Picture1->setPixmap(QApplication::windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     theme::setColour(Picture1, QPalette::Window, QApplication::palette().color(QPalette::Window));
     Picture1->setAutoFillBackground(true);
-    Picture1->setAccessibleName(app::title());
+    Picture1->setAccessibleName(common::title());
 
     Label1 =
-        label(client, QStringLiteral("Label1"), app::windowCaption(), theme::applicationFont(18));
+        label(client, QStringLiteral("Label1"), common::windowCaption(), theme::applicationFont(18));
     theme::place(Label1, 720, 240, 6300, 435);
     theme::sizeToText(Label1);
 
@@ -96,7 +96,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     theme::place(Label2, 120, 840, 6975, 1095);
 
     Check1 = theme::makeButton(client, QStringLiteral("Check1"),
-                               QStringLiteral("Click Here To Visit ") + modHelp::forumHost() +
+                               QStringLiteral("Click Here To Visit ") + links::forumHost() +
                                    QStringLiteral(" Now"),
                                theme::verdana(14.25));
     Check1->setCheckable(true);
@@ -115,7 +115,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     cmdClose = theme::makeButton(client, QStringLiteral("cmdClose"), QStringLiteral("E&xit"),
                                  theme::applicationFont());
     theme::place(cmdClose, 6000, 2760, 1245, 375);
-    connect(cmdClose, &QPushButton::clicked, this, [] { modHelp::UnloadAllAndEnd(); });
+    connect(cmdClose, &QPushButton::clicked, this, [] { shutdown::UnloadAllAndEnd(); });
 
     const QFont frameFont = theme::verdana(9.75, theme::Bold);
     Frame2 = theme::makeFrame(client, QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"),
@@ -176,7 +176,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     lblGoToHome = theme::makeLink(Frame6, QStringLiteral("lblGoToHome"),
                                   QStringLiteral("Click Here To Visit Orivane Softwares"),
                                   theme::verdana(9, theme::Bold | theme::Underline), theme::yellow,
-                                  modHelp::OpenSoftwareCatalog);
+                                  links::OpenSoftwareCatalog);
     lblGoToHome->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     theme::place(lblGoToHome, 75, 4250, 3585, 210);
     theme::sizeToText(lblGoToHome);
@@ -204,7 +204,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
 
 QString frmNagScreen2::supportMessage(int k)
 {
-    const QString d = modHelp::forumHost();
+    const QString d = links::forumHost();
     switch (k) {
     case 0:
         return QStringLiteral("Orivane Softwares, such as this can be created and maintained "
@@ -246,19 +246,19 @@ void frmNagScreen2::Check1_Toggled(bool checked)
     if (!checked)
         return;
     Check1->setChecked(false);
-    modHelp::OpenForumHome();
+    links::OpenForumHome();
 }
 
 void frmNagScreen2::cmdSubmit_Click()
 {
-    modTellAFriend::ReferAFriend({m_name->text(), m_email->text(), m_message->text(),
+    referral::ReferAFriend({m_name->text(), m_email->text(), m_message->text(),
                                   m_friendName->text(), m_friendEmail->text()});
 }
 
 void frmNagScreen2::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    modHelp::UnloadAllAndEnd();
+    shutdown::UnloadAllAndEnd();
 }
 
 void showFarewellScreen()

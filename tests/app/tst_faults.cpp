@@ -11,7 +11,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using modHelp::ScrambleText;
+using settings::ScrambleText;
 
 namespace {
 

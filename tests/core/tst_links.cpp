@@ -30,21 +30,21 @@ void tst_Links::commandOpensItsPage_data()
     QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("url");
 
-    const QString forum = QStringLiteral("http://") + modHelp::forumHost();
-    const QString help = QStringLiteral("http://") + modHelp::helpHost();
-    const QString product = QStringLiteral("http://") + modHelp::productHost();
-    QTest::newRow("forum home") << Command(modHelp::OpenForumHome) << forum;
+    const QString forum = QStringLiteral("http://") + links::forumHost();
+    const QString help = QStringLiteral("http://") + links::helpHost();
+    const QString product = QStringLiteral("http://") + links::productHost();
+    QTest::newRow("forum home") << Command(links::OpenForumHome) << forum;
     QTest::newRow("software catalogue")
-        << Command(modHelp::OpenSoftwareCatalog) << forum + QStringLiteral("/orivanesoftwares");
-    QTest::newRow("donate") << Command(modHelp::OpenDonatePage)
+        << Command(links::OpenSoftwareCatalog) << forum + QStringLiteral("/orivanesoftwares");
+    QTest::newRow("donate") << Command(links::OpenDonatePage)
                             << help + QStringLiteral("/donate.html");
-    QTest::newRow("full brand") << Command(modHelp::OpenFullBrandPage)
+    QTest::newRow("full brand") << Command(links::OpenFullBrandPage)
                                 << help + QStringLiteral("/fully-branded.html");
-    QTest::newRow("co-brand") << Command(modHelp::OpenCoBrandPage)
+    QTest::newRow("co-brand") << Command(links::OpenCoBrandPage)
                               << help + QStringLiteral("/co-brand.html");
-    QTest::newRow("online help") << Command(modHelp::OpenOnlineHelp)
+    QTest::newRow("online help") << Command(links::OpenOnlineHelp)
                                  << product + QStringLiteral("/vela-free-nestpose-help.html");
-    QTest::newRow("download") << Command(modHelp::OpenDownloadPage)
+    QTest::newRow("download") << Command(links::OpenDownloadPage)
                               << product + QStringLiteral("/download-vela-free-nestpose.html");
 }
 
@@ -63,17 +63,17 @@ void tst_Links::commandOpensItsPage()
 
 void tst_Links::productSiteAddress()
 {
-    QCOMPARE(modHelp::productSiteAddress(),
-             QStringLiteral("http://") + modHelp::productHost() + QStringLiteral("/"));
+    QCOMPARE(links::productSiteAddress(),
+             QStringLiteral("http://") + links::productHost() + QStringLiteral("/"));
 }
 
 void tst_Links::hostsArePlainNames_data()
 {
     QTest::addColumn<QString>("host");
 
-    QTest::newRow("forum") << modHelp::forumHost();
-    QTest::newRow("help") << modHelp::helpHost();
-    QTest::newRow("product") << modHelp::productHost();
+    QTest::newRow("forum") << links::forumHost();
+    QTest::newRow("help") << links::helpHost();
+    QTest::newRow("product") << links::productHost();
 }
 
 // The addresses above are built from the configured hosts, so each host must be a

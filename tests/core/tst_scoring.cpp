@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QTest>
 
-using namespace modCoupleSleepingPosition;
+using namespace quiz;
 using AnswerList = QList<int>;
 
 namespace {
@@ -144,7 +144,6 @@ void tst_Scoring::resultTable()
     QCOMPARE(row.resultCode, code);
     QCOMPARE(row.name.toString(), name);
     QCOMPARE(row.imageKey.toString(), key);
-    QCOMPARE(quiz::imageListItemOf(index), index + 1);
 
     // A zero or a three anywhere in the code names nothing.
     for (int place = 1; place <= 1000; place *= 10) {

@@ -11,8 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-using modHelp::ScrambleText;
-using modHelp::UnscrambleText;
+using settings::ScrambleText;
+using settings::UnscrambleText;
 
 class tst_Settings : public QObject
 {
@@ -125,7 +125,7 @@ void tst_Settings::roundTrip_data()
     QTest::newRow("month name") << QStringLiteral("31 Dec 2024");
     QTest::newRow("every code that fits") << [] {
         QString text;
-        for (char16_t code = 0; code <= 255 - modHelp::ScrambleOffset; ++code)
+        for (char16_t code = 0; code <= 255 - settings::ScrambleOffset; ++code)
             text.append(QChar(code));
         return text;
     }();
@@ -161,8 +161,8 @@ void tst_Settings::writeThenFreshRead()
     QFETCH(QString, key);
     QFETCH(QString, value);
 
-    QVERIFY(modHelp::WriteSetting(key, value));
-    QCOMPARE(modHelp::ReadSetting(key), value);
+    QVERIFY(settings::WriteSetting(key, value));
+    QCOMPARE(settings::ReadSetting(key), value);
 
     QSettings raw(m_file, QSettings::IniFormat);
     QCOMPARE(raw.status(), QSettings::NoError);
@@ -172,8 +172,8 @@ void tst_Settings::writeThenFreshRead()
 
 void tst_Settings::fileHoldsScrambledNames()
 {
-    QVERIFY(modHelp::WriteSetting(QStringLiteral("Install"), QStringLiteral("1")));
-    QVERIFY(modHelp::WriteSetting(QStringLiteral("Duration"), QStringLiteral("3/20/2024")));
+    QVERIFY(settings::WriteSetting(QStringLiteral("Install"), QStringLiteral("1")));
+    QVERIFY(settings::WriteSetting(QStringLiteral("Duration"), QStringLiteral("3/20/2024")));
 
     const QByteArray bytes = fileBytes();
     QVERIFY2(bytes.contains("[Settings]"), bytes.constData());
@@ -184,9 +184,9 @@ void tst_Settings::fileHoldsScrambledNames()
 
 void tst_Settings::absentKeyReadsEmpty()
 {
-    QVERIFY(modHelp::ReadSetting(QStringLiteral("Install")).isEmpty());
-    QVERIFY(modHelp::WriteSetting(QStringLiteral("Duration"), QStringLiteral("x")));
-    QVERIFY(modHelp::ReadSetting(QStringLiteral("Install")).isEmpty());
+    QVERIFY(settings::ReadSetting(QStringLiteral("Install")).isEmpty());
+    QVERIFY(settings::WriteSetting(QStringLiteral("Duration"), QStringLiteral("x")));
+    QVERIFY(settings::ReadSetting(QStringLiteral("Install")).isEmpty());
 }
 
 // Readable entries among garbage are still found, and a new value can be stored.
@@ -203,11 +203,11 @@ void tst_Settings::garbageFileKeepsWhatItCanRead()
     }
     QCOMPARE(QSettings(m_file, QSettings::IniFormat).status(), QSettings::FormatError);
 
-    QCOMPARE(modHelp::ReadSetting(QStringLiteral("Install")), QStringLiteral("7"));
-    QVERIFY(modHelp::ReadSetting(QStringLiteral("Duration")).isEmpty());
-    QVERIFY(modHelp::WriteSetting(QStringLiteral("Duration"), QStringLiteral("3/20/2024")));
-    QCOMPARE(modHelp::ReadSetting(QStringLiteral("Duration")), QStringLiteral("3/20/2024"));
-    QCOMPARE(modHelp::ReadSetting(QStringLiteral("Install")), QStringLiteral("7"));
+    QCOMPARE(settings::ReadSetting(QStringLiteral("Install")), QStringLiteral("7"));
+    QVERIFY(settings::ReadSetting(QStringLiteral("Duration")).isEmpty());
+    QVERIFY(settings::WriteSetting(QStringLiteral("Duration"), QStringLiteral("3/20/2024")));
+    QCOMPARE(settings::ReadSetting(QStringLiteral("Duration")), QStringLiteral("3/20/2024"));
+    QCOMPARE(settings::ReadSetting(QStringLiteral("Install")), QStringLiteral("7"));
 }
 
 void tst_Settings::storeThatCannotBeWritten_data()
@@ -236,8 +236,8 @@ void tst_Settings::storeThatCannotBeWritten()
     }
     seams::setSettingsFile(m_seams->folder.filePath(store));
 
-    QVERIFY(!modHelp::WriteSetting(QStringLiteral("Install"), QStringLiteral("1")));
-    QVERIFY(modHelp::ReadSetting(QStringLiteral("Install")).isEmpty());
+    QVERIFY(!settings::WriteSetting(QStringLiteral("Install"), QStringLiteral("1")));
+    QVERIFY(settings::ReadSetting(QStringLiteral("Install")).isEmpty());
 }
 
 void tst_Settings::storeOnAFullFileSystem_data()
@@ -258,7 +258,7 @@ void tst_Settings::storeOnAFullFileSystem()
     if (!full.mounted())
         QSKIP(qPrintable(full.reason()));
     seams::setSettingsFile(full.filePath(QStringLiteral("store.conf")));
-    QVERIFY(modHelp::WriteSetting(QStringLiteral("Install"), QStringLiteral("3")));
+    QVERIFY(settings::WriteSetting(QStringLiteral("Install"), QStringLiteral("3")));
     {
         QFile file(full.filePath(QStringLiteral("store.conf")));
         QVERIFY(file.open(QIODevice::Append));
@@ -270,10 +270,10 @@ void tst_Settings::storeOnAFullFileSystem()
     file.close();
     QVERIFY(full.fill());
 
-    QVERIFY(!modHelp::WriteSetting(QStringLiteral("Duration"), QString(200, u'7')));
+    QVERIFY(!settings::WriteSetting(QStringLiteral("Duration"), QString(200, u'7')));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytes);
-    QCOMPARE(modHelp::ReadSetting(QStringLiteral("Install")), QStringLiteral("3"));
+    QCOMPARE(settings::ReadSetting(QStringLiteral("Install")), QStringLiteral("3"));
 }
 
 void tst_Settings::defaultLocationIsInTheUserConfigFolder()
@@ -286,7 +286,7 @@ void tst_Settings::defaultLocationIsInTheUserConfigFolder()
     seams::setSettingsFile({});
     // The store goes by the executable's own file name (the program's tests start it
     // renamed and through a link); here that file is this test.
-    const QString location = modHelp::settingsLocation();
+    const QString location = settings::settingsLocation();
     qputenv("XDG_CONFIG_HOME", saved);
     const QString expected =
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u".conf"_s;

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-using modTellAFriend::Referral;
+using referral::Referral;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Referral)
@@ -103,7 +103,7 @@ void tst_TellAFriend::checks()
     QFETCH(Referral, texts);
     QFETCH(QString, message);
 
-    const bool sent = modTellAFriend::ReferAFriend(texts);
+    const bool sent = referral::ReferAFriend(texts);
 
     QCOMPARE(sent, message.isEmpty());
     QCOMPARE(m_seams->opened.size(), sent ? 1 : 0);
@@ -128,10 +128,10 @@ void tst_TellAFriend::trimmedBeforeEveryCheck()
                            QStringLiteral("di@mail.example")};
     QCOMPARE(typed.trimmed(), trimmed);
 
-    QVERIFY(modTellAFriend::ReferAFriend(typed));
-    QCOMPARE(m_seams->opened, QList<QUrl>{modTellAFriend::referralUrl(trimmed)});
+    QVERIFY(referral::ReferAFriend(typed));
+    QCOMPARE(m_seams->opened, QList<QUrl>{referral::referralUrl(trimmed)});
     // A second press repeats the whole submission.
-    QVERIFY(modTellAFriend::ReferAFriend(typed));
+    QVERIFY(referral::ReferAFriend(typed));
     QCOMPARE(m_seams->opened.size(), 2);
     QCOMPARE(m_seams->opened.at(1), m_seams->opened.at(0));
 }
@@ -142,12 +142,12 @@ void tst_TellAFriend::requestCarriesValuesPercentEncoded()
     const Referral texts{QStringLiteral(" A&B=C "), QStringLiteral("a+b@mail.example"),
                          QStringLiteral("100% #1\r\nLi \u674E"), QStringLiteral("Ren\u00E9e"),
                          QStringLiteral("x?y/z@mail.example")};
-    QVERIFY(modTellAFriend::ReferAFriend(texts));
+    QVERIFY(referral::ReferAFriend(texts));
     QCOMPARE(m_seams->opened.size(), 1);
-    QCOMPARE(m_seams->opened.at(0), modTellAFriend::referralUrl(texts.trimmed()));
+    QCOMPARE(m_seams->opened.at(0), referral::referralUrl(texts.trimmed()));
 
-    const QByteArray forum = modHelp::forumHost().toLatin1();
-    const QByteArray product = QUrl::toPercentEncoding(modHelp::productHost());
+    const QByteArray forum = links::forumHost().toLatin1();
+    const QByteArray product = QUrl::toPercentEncoding(links::productHost());
     const QByteArray expected = "http://" + forum +
                                 "/zelt-refer-a-friend.php"
                                 "?taf1=A%26B%3DC"
@@ -196,8 +196,8 @@ void tst_TellAFriend::queryGivesBackEveryValue()
                                                       {u"taf3"_s, received},
                                                       {u"taf4"_s, referral.friendName},
                                                       {u"taf5"_s, referral.friendEmail},
-                                                      {u"taf6"_s, modHelp::productSiteAddress()}};
-    const QUrl request = modTellAFriend::referralUrl(referral);
+                                                      {u"taf6"_s, links::productSiteAddress()}};
+    const QUrl request = referral::referralUrl(referral);
     QVERIFY(request.isValid());
     QCOMPARE(QUrlQuery(request).queryItems(QUrl::FullyDecoded), expected);
     // A script that decodes the bytes itself reads the same.

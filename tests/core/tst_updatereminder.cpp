@@ -43,7 +43,7 @@ class tst_UpdateReminder : public QObject
     // A null value reads back as empty text, which is how an absent key reads.
     static QString stored(const QString &key)
     {
-        const QString value = modHelp::ReadSetting(key);
+        const QString value = settings::ReadSetting(key);
         return value.isEmpty() ? QString() : value;
     }
 
@@ -168,9 +168,9 @@ void tst_UpdateReminder::reminder()
 
     QLocale::setDefault(QLocale(locale));
     if (!install.isNull())
-        QVERIFY(modHelp::WriteSetting(Install, install));
+        QVERIFY(settings::WriteSetting(Install, install));
     if (!duration.isNull())
-        QVERIFY(modHelp::WriteSetting(Duration, duration));
+        QVERIFY(settings::WriteSetting(Duration, duration));
 
     seams::setMessagePresenter([&](const seams::Message &message) {
         m_asked.append(message);
@@ -182,7 +182,7 @@ void tst_UpdateReminder::reminder()
         return answerYes ? seams::MessageAnswer::Yes : seams::MessageAnswer::No;
     });
 
-    modHelp::RunUpdateReminder();
+    settings::RunUpdateReminder();
 
     QCOMPARE(m_asked.size(), asked ? 1 : 0);
     if (asked) {
@@ -200,7 +200,7 @@ void tst_UpdateReminder::reminder()
     QCOMPARE(m_opened.size(), opened ? 1 : 0);
     if (opened) {
         // Both writes were done before the page was opened.
-        QCOMPARE(m_opened.constFirst().url, modHelp::downloadPageUrl());
+        QCOMPARE(m_opened.constFirst().url, links::downloadPageUrl());
         QCOMPARE(m_opened.constFirst().install, installAfter);
         QCOMPARE(m_opened.constFirst().duration, durationAfter);
     }

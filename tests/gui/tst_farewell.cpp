@@ -198,7 +198,7 @@ void tst_Farewell::supportMessage_data()
     QTest::addColumn<double>("random");
     QTest::addColumn<QString>("message");
 
-    const QString forum = modHelp::forumHost();
+    const QString forum = links::forumHost();
     const QString first =
         QStringLiteral("Orivane Softwares, such as this can be created and maintained only with "
                        "your support. The best way to support Orivane is to visit ") +
@@ -291,7 +291,7 @@ void tst_Farewell::forumButtonOpensOnceAndStaysUnticked()
     showScreen();
     auto *check = control<QPushButton>(QStringLiteral("Check1"));
     QVERIFY(check->isCheckable());
-    QCOMPARE(check->text(), QStringLiteral("Click Here To Visit ") + modHelp::forumHost() +
+    QCOMPARE(check->text(), QStringLiteral("Click Here To Visit ") + links::forumHost() +
                                 QStringLiteral(" Now"));
     QCOMPARE(check->cursor().shape(), Qt::PointingHandCursor);
 
@@ -306,7 +306,7 @@ void tst_Farewell::forumButtonOpensOnceAndStaysUnticked()
         }
         QVERIFY(!check->isChecked());
         QCOMPARE(m_seams->opened.size(), press);
-        QCOMPARE(m_seams->opened.last(), modHelp::forumHomeUrl());
+        QCOMPARE(m_seams->opened.last(), links::forumHomeUrl());
     }
 }
 
@@ -322,7 +322,7 @@ void tst_Farewell::catalogueLink()
     QVERIFY(m_seams->opened.isEmpty());
 
     QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(m_seams->opened, QList<QUrl>{modHelp::softwareCatalogUrl()});
+    QCOMPARE(m_seams->opened, QList<QUrl>{links::softwareCatalogUrl()});
     QVERIFY(m_window && m_window->isVisible());
 }
 
@@ -525,7 +525,7 @@ void tst_Farewell::submission_data()
     QTest::addColumn<QStringList>("sent"); // taf1 to taf6, decoded
 
     const QString proper = u"Please Enter Proper Email Address"_s;
-    const QString site = u"http://"_s + modHelp::productHost() + u"/"_s;
+    const QString site = u"http://"_s + links::productHost() + u"/"_s;
     const Entry ann{u"txtName"_s, u"Ann"_s};
     const Entry annMail{u"txtEmail"_s, u"ann@mail.example"_s};
     const Entry bob{u"txtFriendName"_s, u"Bob"_s};
@@ -608,7 +608,7 @@ void tst_Farewell::submission()
 
     const QUrl url = m_seams->opened.at(0);
     QCOMPARE(url.scheme(), QStringLiteral("http"));
-    QCOMPARE(url.host(), modHelp::forumHost());
+    QCOMPARE(url.host(), links::forumHost());
     QCOMPARE(url.path(), QStringLiteral("/zelt-refer-a-friend.php"));
     const QUrlQuery query(url);
     QStringList keys, values;

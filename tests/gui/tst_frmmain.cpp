@@ -5,8 +5,7 @@
 #include "shutdown/Shutdown.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PicturePane.h"
-#include "widgets/PositionImageList.h"
-#include "windows/ComputePosition.h"
+#include "pictures/PositionPictures.h"
 #include "windows/frmAbout.h"
 #include "windows/frmMain.h"
 
@@ -268,7 +267,7 @@ void tst_frmMain::laterPagesBuiltWhenNeeded()
     // The result, asked for before any page was built, is the one of the initial answers.
     delete m_window;
     m_window = new frmMain;
-    modCoupleSleepingPosition::ComputePosition(window());
+    window().ComputePosition();
     QCOMPARE(control<QLabel>(u"lblSName"_s)->text(), QStringLiteral("Fireman's Carry"));
 }
 
@@ -330,10 +329,10 @@ void tst_frmMain::results()
     const auto &row = quiz::PositionCatalogue[std::size_t(position)];
     QCOMPARE(control<QLabel>(u"lblSName"_s)->text(), row.name.toString());
     QCOMPARE(control<QLabel>(u"lblCoupleSPositionDesc"_s)->text(), row.interpretation.toString());
-    QCOMPARE(control<PicturePane>(u"picSPosition"_s)->item(), position + 1);
+    QCOMPARE(control<PicturePane>(u"picSPosition"_s)->positionIndex(), position);
     QVERIFY(!control<PicturePane>(u"picSPosition"_s)->pixmap().isNull());
     QCOMPARE(control<PicturePane>(u"picSPosition"_s)->pixmap().deviceIndependentSize().toSize(),
-             PositionImageList::PictureSize);
+             pictures::PictureSize);
     // The name label fits its text and keeps its left edge.
     QCOMPARE(control<QLabel>(u"lblSName"_s)->x(), 147);
     QVERIFY(control<QLabel>(u"lblSName"_s)->width() >=
@@ -409,9 +408,9 @@ void tst_frmMain::links_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("url");
 
-    const QString forum = QStringLiteral("http://") + modHelp::forumHost();
-    const QString help = QStringLiteral("http://") + modHelp::helpHost();
-    const QString product = QStringLiteral("http://") + modHelp::productHost();
+    const QString forum = QStringLiteral("http://") + links::forumHost();
+    const QString help = QStringLiteral("http://") + links::helpHost();
+    const QString product = QStringLiteral("http://") + links::productHost();
     QTest::newRow("online help") << "mnuOnline"
                                  << product + QStringLiteral("/vela-free-nestpose-help.html");
     QTest::newRow("visit us") << "mnuVisit" << forum;
@@ -521,8 +520,8 @@ void tst_frmMain::aboutBoxLinks()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(box.lblHomePage, Qt::LeftButton);
     QTest::mouseClick(box.lblCobrand, Qt::LeftButton);
-    const QString forum = QStringLiteral("http://") + modHelp::forumHost();
-    QCOMPARE(opened(), (QStringList{forum, QStringLiteral("http://") + modHelp::helpHost() +
+    const QString forum = QStringLiteral("http://") + links::forumHost();
+    QCOMPARE(opened(), (QStringList{forum, QStringLiteral("http://") + links::helpHost() +
                                                QStringLiteral("/fully-branded.html")}));
     QVERIFY(box.isVisible());
     QCOMPARE(box.lblHomePage->text(), QStringLiteral("Click here to visit ") + forum);

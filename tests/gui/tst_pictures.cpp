@@ -1,6 +1,6 @@
 #include "quiz/PositionCatalogue.h"
 #include "startup/WindowIcon.h"
-#include "widgets/PositionImageList.h"
+#include "pictures/PositionPictures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -73,23 +73,23 @@ private Q_SLOTS:
 void tst_Pictures::itemsFollowTheCatalogue()
 {
     for (int i = 0; i < quiz::PositionCount; ++i) {
-        QCOMPARE(PositionImageList::resourcePath(i + 1),
+        QCOMPARE(pictures::resourcePath(i + 1),
                  QStringLiteral(":/positions/") +
                      quiz::PositionCatalogue[std::size_t(i)].imageKey.toString());
     }
-    QCOMPARE(PositionImageList::resourcePath(1), QStringLiteral(":/positions/birdinhand.jpg"));
-    QCOMPARE(PositionImageList::resourcePath(16), QStringLiteral(":/positions/toboggan.jpg"));
-    QVERIFY(PositionImageList::resourcePath(0).isEmpty());
-    QVERIFY(PositionImageList::resourcePath(17).isEmpty());
-    QVERIFY(PositionImageList::picture(17).isNull());
+    QCOMPARE(pictures::resourcePath(1), QStringLiteral(":/positions/birdinhand.jpg"));
+    QCOMPARE(pictures::resourcePath(16), QStringLiteral(":/positions/toboggan.jpg"));
+    QVERIFY(pictures::resourcePath(0).isEmpty());
+    QVERIFY(pictures::resourcePath(17).isEmpty());
+    QVERIFY(pictures::picture(17).isNull());
 }
 
 void tst_Pictures::pictureFormat_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("scale");
-    for (int item = 1; item <= PositionImageList::Count; ++item) {
-        const QString path = PositionImageList::resourcePath(item);
+    for (int item = 1; item <= pictures::Count; ++item) {
+        const QString path = pictures::resourcePath(item);
         QString doubled = path;
         doubled.insert(doubled.lastIndexOf(u'.'), QStringLiteral("@2x"));
         QTest::newRow(qPrintable(path)) << path << 1;
@@ -108,33 +108,33 @@ void tst_Pictures::pictureFormat()
     QCOMPARE(frame.startOfFrame, 0xC0);
     QCOMPARE(frame.precision, 8);
     QCOMPARE(frame.components, 3);
-    QCOMPARE(QSize(frame.width, frame.height), PositionImageList::PictureSize * scale);
+    QCOMPARE(QSize(frame.width, frame.height), pictures::PictureSize * scale);
 
     const QImage image(path);
-    QCOMPARE(image.size(), PositionImageList::PictureSize * scale);
+    QCOMPARE(image.size(), pictures::PictureSize * scale);
     QVERIFY(!image.isGrayscale());
 }
 
 void tst_Pictures::noTwoPicturesAlike()
 {
     QSet<QByteArray> seen;
-    for (int item = 1; item <= PositionImageList::Count; ++item) {
+    for (int item = 1; item <= pictures::Count; ++item) {
         const QImage image =
-            QImage(PositionImageList::resourcePath(item)).convertToFormat(QImage::Format_RGB32);
+            QImage(pictures::resourcePath(item)).convertToFormat(QImage::Format_RGB32);
         const QByteArray hash = QCryptographicHash::hash(
             QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Sha256);
-        QVERIFY2(!seen.contains(hash), qPrintable(PositionImageList::resourcePath(item)));
+        QVERIFY2(!seen.contains(hash), qPrintable(pictures::resourcePath(item)));
         seen.insert(hash);
     }
 }
 
 void tst_Pictures::doubleSizeForHighDensityScreens()
 {
-    const QPixmap normal = PositionImageList::picture(5, 1.0);
-    const QPixmap sharp = PositionImageList::picture(5, 2.0);
-    QCOMPARE(normal.size(), PositionImageList::PictureSize);
-    QCOMPARE(sharp.size(), PositionImageList::PictureSize * 2);
-    QCOMPARE(sharp.deviceIndependentSize().toSize(), PositionImageList::PictureSize);
+    const QPixmap normal = pictures::picture(5, 1.0);
+    const QPixmap sharp = pictures::picture(5, 2.0);
+    QCOMPARE(normal.size(), pictures::PictureSize);
+    QCOMPARE(sharp.size(), pictures::PictureSize * 2);
+    QCOMPARE(sharp.deviceIndependentSize().toSize(), pictures::PictureSize);
 }
 
 void tst_Pictures::applicationIcon()
@@ -154,11 +154,11 @@ void tst_Pictures::applicationIcon()
     QCOMPARE(carried, expected);
 
     // The windows get the title-bar sizes, each the very picture drawn for that size.
-    const QIcon icon = modMain::windowIcon();
+    const QIcon icon = startup::windowIcon();
     QList<QSize> sizes;
     for (const QString &size : QStringLiteral(NESTPOSE_ICON_SIZES).split(u',')) {
         const QSize pixels(size.toInt(), size.toInt());
-        if (size.toInt() > modMain::LargestWindowIcon)
+        if (size.toInt() > startup::LargestWindowIcon)
             continue;
         sizes << pixels;
         // Compared as a pixmap holds it: with its colours premultiplied by its alpha.

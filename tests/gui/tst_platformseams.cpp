@@ -27,7 +27,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         qunsetenv("NESTPOSE_TEST_MESSAGE_LOG");
-        seams::installPlatformSeams();
+        platform::installSeams();
     }
     void cleanupTestCase() { seams::restoreDefaults(); }
 

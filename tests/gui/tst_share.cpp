@@ -1,8 +1,8 @@
 #include "SeamFixture.h"
 #include "quiz/PositionCatalogue.h"
-#include "widgets/PositionImageList.h"
-#include "widgets/ResultCard.h"
-#include "windows/ResultSharing.h"
+#include "pictures/PositionPictures.h"
+#include "result/ResultCard.h"
+#include "result/ResultSharing.h"
 #include "windows/frmMain.h"
 
 #include <QAccessible>
@@ -263,14 +263,14 @@ void tst_Share::copy()
     chooseFromMenu('c');
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data->hasImage());
-    QCOMPARE(qvariant_cast<QImage>(data->imageData()), drawResultCard(FiremansCarry));
+    QCOMPARE(qvariant_cast<QImage>(data->imageData()), result::drawCard(FiremansCarry));
     QCOMPARE(data->text(), u"Your Couple Sleeping Position is Fireman's Carry: "_s +
                                quiz::PositionCatalogue[FiremansCarry].interpretation.toString());
 
     // Another result: another card.
     m_window->showPosition(12);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->image(), drawResultCard(12));
+    QCOMPARE(QGuiApplication::clipboard()->image(), result::drawCard(12));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(
         u"Your Couple Sleeping Position is The Colon: "_s));
 }
@@ -309,8 +309,8 @@ void tst_Share::save()
                  {QDir(folder).filePath(u"Fireman's Carry.png"_s), u"PNG pictures (*.png)"_s}}));
     QVERIFY(m_seams->messages.isEmpty());
     const QImage saved(path, "PNG");
-    QCOMPARE(saved.size(), resultCardSize() * 2);
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), drawResultCard(FiremansCarry));
+    QCOMPARE(saved.size(), result::cardSize() * 2);
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), result::drawCard(FiremansCarry));
     QCOMPARE(filesIn(m_seams->folder.path()), (QStringList{u"chosen.png"_s}));
 }
 
@@ -406,24 +406,24 @@ void tst_Share::safeFileName()
 {
     QFETCH(QString, name);
     QFETCH(QString, fileName);
-    QCOMPARE(ResultSharing::safeFileName(name), fileName);
+    QCOMPARE(result::safeFileName(name), fileName);
 }
 
 // Every card holds its texts inside their boxes, beside the picture, and shows the
 // double-resolution picture pixel for pixel.
 void tst_Share::cardLayout()
 {
-    const QRect card(QPoint(), resultCardSize());
-    const QRect picture = resultCardPictureBox();
+    const QRect card(QPoint(), result::cardSize());
+    const QRect picture = result::cardPictureBox();
     QVERIFY(card.contains(picture));
     for (int i = 0; i < quiz::PositionCount; ++i) {
-        const QList<ResultCardText> texts = resultCardTexts(i);
+        const QList<result::CardText> texts = result::cardTexts(i);
         QCOMPARE(texts.size(), 4);
         QCOMPARE(texts[0].text, u"Your Couple Sleeping Position is"_s);
         QCOMPARE(texts[1].text, positionName(i));
         QCOMPARE(texts[2].text, quiz::PositionCatalogue[std::size_t(i)].interpretation.toString());
         QCOMPARE(texts[3].text, u"Vela Nestpose"_s);
-        for (const ResultCardText &text : texts) {
+        for (const result::CardText &text : texts) {
             const QString what = positionName(i) + u": "_s + text.text.left(20);
             QVERIFY2(card.contains(text.box), qPrintable(what));
             QVERIFY2(!text.box.intersects(picture), qPrintable(what));
@@ -432,9 +432,9 @@ void tst_Share::cardLayout()
             QVERIFY2(text.box.contains(needed), qPrintable(what));
         }
 
-        const QImage image = drawResultCard(i);
-        QCOMPARE(image.size(), resultCardSize() * 2);
-        QImage doubled = PositionImageList::picture(quiz::imageListItemOf(i), 2.0).toImage();
+        const QImage image = result::drawCard(i);
+        QCOMPARE(image.size(), result::cardSize() * 2);
+        QImage doubled = pictures::picture(pictures::itemOf(i), 2.0).toImage();
         doubled.setDevicePixelRatio(1.0);
         QCOMPARE(doubled.size(), QSize(450, 648));
         const QRect inner(picture.topLeft() * 2 + QPoint(2, 2), doubled.size());

@@ -79,7 +79,7 @@ void tst_Shutdown::closesEveryWindowThenEnds()
     window(QStringLiteral("never shown"));
     QVERIFY(!seams::endRequested());
 
-    modHelp::UnloadAllAndEnd();
+    shutdown::UnloadAllAndEnd();
 
     m_closed.sort();
     QCOMPARE(m_closed, (QStringList{QStringLiteral("hidden"), QStringLiteral("never shown"),
@@ -93,11 +93,11 @@ void tst_Shutdown::callFromInsideAClosingStep()
 {
     for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
         Window *w = window(name);
-        w->whileClosing = [] { modHelp::UnloadAllAndEnd(); };
+        w->whileClosing = [] { shutdown::UnloadAllAndEnd(); };
         w->show();
     }
 
-    modHelp::UnloadAllAndEnd();
+    shutdown::UnloadAllAndEnd();
 
     m_closed.sort();
     QCOMPARE(m_closed,
@@ -110,12 +110,12 @@ void tst_Shutdown::windowOpenedByAClosingStep()
     Window *first = window(QStringLiteral("first"));
     first->whileClosing = [this] {
         Window *farewell = window(QStringLiteral("opened while closing"));
-        farewell->whileClosing = [] { modHelp::UnloadAllAndEnd(); };
+        farewell->whileClosing = [] { shutdown::UnloadAllAndEnd(); };
         farewell->show();
     };
     first->show();
 
-    modHelp::UnloadAllAndEnd();
+    shutdown::UnloadAllAndEnd();
 
     QCOMPARE(m_closed,
              (QStringList{QStringLiteral("first"), QStringLiteral("opened while closing")}));
@@ -131,7 +131,7 @@ void tst_Shutdown::windowDeletedByAClosingStep()
     a->show();
     b->show();
 
-    modHelp::UnloadAllAndEnd();
+    shutdown::UnloadAllAndEnd();
 
     QCOMPARE(m_closed.size(), 1);
     QCOMPARE(m_seams->ends, QList<int>{0});
@@ -144,7 +144,7 @@ void tst_Shutdown::quizWindowAndFarewellScreen()
     auto *quiz = new frmMain;
     quiz->show();
 
-    modHelp::UnloadAllAndEnd();
+    shutdown::UnloadAllAndEnd();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     for (QWidget *w : QApplication::topLevelWidgets())

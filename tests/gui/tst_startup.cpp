@@ -181,7 +181,7 @@ void tst_Startup::lockFile()
     }
     }
 
-    modMain::Startup startup(m_lockPath);
+    Startup startup(m_lockPath);
     QCOMPARE(startup.run(), starts);
 
     if (starts) {
@@ -191,9 +191,9 @@ void tst_Startup::lockFile()
         QVERIFY(startup.mainWindow()->isVisible());
         QCOMPARE(m_draws, 1);
         // The first run stored its day.
-        QVERIFY(!modHelp::ReadSetting(QStringLiteral("Duration")).isEmpty());
+        QVERIFY(!settings::ReadSetting(QStringLiteral("Duration")).isEmpty());
         // This copy holds the lock now.
-        modMain::Startup second(m_lockPath);
+        Startup second(m_lockPath);
         QVERIFY(!second.run());
     } else {
         QCOMPARE(m_seams->messages.size(), 1);
@@ -213,15 +213,15 @@ void tst_Startup::reminderAsksBeforeTheQuizWindowShows()
     const QDate today(2024, 3, 20);
     seams::setClock([today] { return today; });
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QVERIFY(modHelp::WriteSetting(QStringLiteral("Install"), QStringLiteral("2")));
-    QVERIFY(modHelp::WriteSetting(QStringLiteral("Duration"), QStringLiteral("1/1/2024")));
+    QVERIFY(settings::WriteSetting(QStringLiteral("Install"), QStringLiteral("2")));
+    QVERIFY(settings::WriteSetting(QStringLiteral("Duration"), QStringLiteral("1/1/2024")));
 
     bool windowSeenWhileAsking = true;
     m_seams->whileShowing = [&](const seams::Message &) {
         windowSeenWhileAsking = !quizWindows().isEmpty();
     };
 
-    modMain::Startup startup(m_lockPath);
+    Startup startup(m_lockPath);
     QVERIFY(startup.run());
 
     QCOMPARE(m_seams->messages.size(), 1);
@@ -251,7 +251,7 @@ void tst_Startup::runsUnguardedWhenNoLockCanBeMade()
     if (!blocker.isEmpty())
         QVERIFY(makeBlocker(m_seams->folder.filePath(blocker)));
 
-    modMain::Startup startup(m_seams->folder.filePath(lock));
+    Startup startup(m_seams->folder.filePath(lock));
     QVERIFY(startup.run());
     QCOMPARE(m_seams->messageTexts(), QStringList());
     QVERIFY(startup.mainWindow()->isVisible());
@@ -269,7 +269,7 @@ void tst_Startup::lockNeverFollowsALink()
     }
     QVERIFY(QFile::link(target, m_lockPath));
 
-    modMain::Startup startup(m_lockPath);
+    Startup startup(m_lockPath);
     QVERIFY(startup.run());
     QCOMPARE(m_seams->messageTexts(), QStringList());
     QFile file(target);
@@ -281,7 +281,7 @@ void tst_Startup::startsWhenTheStoreIsUnusable()
 {
     QVERIFY(QDir().mkpath(m_storePath));
 
-    modMain::Startup startup(m_lockPath);
+    Startup startup(m_lockPath);
     QVERIFY(startup.run());
     QVERIFY(m_seams->messages.isEmpty());
     QVERIFY(startup.mainWindow()->isVisible());
@@ -310,7 +310,7 @@ void tst_Startup::promotionFollowsTheDraw()
         ->raise();
     seams::setRandomSource([drawn] { return drawing(drawn); });
 
-    QCOMPARE(modMain::CoBrand_Randomize(form), drawn);
+    QCOMPARE(startup::CoBrand_Randomize(form), drawn);
     QCOMPARE(promotionInFront(form), promotion(form, expected));
     QCOMPARE(form.promotionInFront(), expected);
 }
@@ -337,7 +337,7 @@ void tst_Startup::strayRandomSourceStillDrawsInRange()
     // The whole number itself, not only its 16 bits that the promotion keeps.
     QCOMPARE(seams::randomInRange(1, 6), drawn);
     frmMain form;
-    QCOMPARE(modMain::CoBrand_Randomize(form), drawn);
+    QCOMPARE(startup::CoBrand_Randomize(form), drawn);
 }
 
 // Going through the quiz and back leaves the promotion drawn at the start in front.
@@ -345,7 +345,7 @@ void tst_Startup::promotionHoldsForTheRun()
 {
     for (const int drawn : {1, 2}) {
         seams::setRandomSource([drawn] { return drawing(drawn); });
-        modMain::Startup startup(m_lockPath);
+        Startup startup(m_lockPath);
         QVERIFY(startup.run());
         frmMain &form = *startup.mainWindow();
         QWidget *drawnFront = promotionInFront(form);
@@ -370,7 +370,7 @@ void tst_Startup::bothPromotionsDrawn()
     frmMain form;
     int odd = 0, even = 0;
     for (int run = 0; run < 200; ++run) {
-        const int drawn = modMain::CoBrand_Randomize(form);
+        const int drawn = startup::CoBrand_Randomize(form);
         QVERIFY2(drawn >= 1 && drawn <= 6, qPrintable(QString::number(drawn)));
         QCOMPARE(promotionInFront(form),
                  promotion(form, drawn % 2 == 1 ? frmMain::Promotion::CoBrand

@@ -1,8 +1,9 @@
 #pragma once
 
 // The result as a picture to pass on: what the result page shows (the heading, the
-// position's name, its picture and its interpretation) on the page's dark brown ground,
-// with the program's name at the foot.
+// position's name, its picture and its interpretation) in the page's fonts and colours on
+// its dark brown ground, with the program's name at the foot. The page's frame, its
+// caption and its Back button stay behind: they belong to the window, not to the result.
 
 #include <QColor>
 #include <QFont>
@@ -12,8 +13,10 @@
 #include <QSize>
 #include <QString>
 
+namespace result {
+
 // One text of the card, drawn in its box with the given alignment and wrapping flags.
-struct ResultCardText
+struct CardText
 {
     QString text;
     QFont font;
@@ -23,11 +26,13 @@ struct ResultCardText
 };
 
 // The card's size and the places on it, in logical pixels.
-QSize resultCardSize();
-QRect resultCardPictureBox();
-QList<ResultCardText> resultCardTexts(int positionIndex);
+QSize cardSize();
+QRect cardPictureBox();
+QList<CardText> cardTexts(int positionIndex);
 
 // The card of a position, drawn at the given scale: at 2, the default, every logical pixel
 // is two by two pixels and the picture is the double-resolution one, so that the card
 // stays sharp on dense screens and when enlarged.
-QImage drawResultCard(int positionIndex, qreal scale = 2.0);
+QImage drawCard(int positionIndex, qreal scale = 2.0);
+
+} // namespace result

@@ -6,7 +6,7 @@
 
 class QImage;
 
-namespace ResultSharing {
+namespace result {
 
 // The result in one line of plain text: the heading, the name and the interpretation.
 QString resultText(int positionIndex);
@@ -28,4 +28,4 @@ bool saveResult(int positionIndex);
 // Writes a picture as a PNG file, all or nothing. On failure, error holds the reason.
 bool writePng(const QImage &picture, const QString &path, QString *error);
 
-} // namespace ResultSharing
+} // namespace result

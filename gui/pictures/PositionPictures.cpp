@@ -1,11 +1,11 @@
-#include "widgets/PositionImageList.h"
+#include "pictures/PositionPictures.h"
 
 #include "quiz/PositionCatalogue.h"
 
 #include <QFile>
 #include <QPixmapCache>
 
-namespace PositionImageList {
+namespace pictures {
 
 QString resourcePath(int item)
 {
@@ -46,4 +46,4 @@ QPixmap picture(int item, qreal devicePixelRatio)
     return pixmap;
 }
 
-} // namespace PositionImageList
+} // namespace pictures

@@ -1,8 +1,8 @@
-#include "windows/ResultSharing.h"
+#include "result/ResultSharing.h"
 
 #include "quiz/PositionCatalogue.h"
 #include "seams/Seams.h"
-#include "widgets/ResultCard.h"
+#include "result/ResultCard.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -14,7 +14,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-namespace ResultSharing {
+namespace result {
 
 QString resultText(int positionIndex)
 {
@@ -43,7 +43,7 @@ QString suggestedFileName(int positionIndex)
 void copyResult(int positionIndex)
 {
     auto *data = new QMimeData;
-    data->setImageData(drawResultCard(positionIndex));
+    data->setImageData(result::drawCard(positionIndex));
     data->setText(resultText(positionIndex));
     QGuiApplication::clipboard()->setMimeData(data);
 }
@@ -60,7 +60,7 @@ bool saveResult(int positionIndex)
     if (path.isEmpty())
         return false;
     QString error;
-    if (writePng(drawResultCard(positionIndex), path, &error))
+    if (writePng(result::drawCard(positionIndex), path, &error))
         return true;
     seams::showMessage({QStringLiteral("The result could not be saved as %1\r%2")
                             .arg(QDir::toNativeSeparators(path), error),
@@ -99,4 +99,4 @@ bool writePng(const QImage &picture, const QString &path, QString *error)
     return true;
 }
 
-} // namespace ResultSharing
+} // namespace result

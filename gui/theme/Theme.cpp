@@ -1,4 +1,4 @@
-#include "widgets/Theme.h"
+#include "theme/Theme.h"
 
 #include <QApplication>
 #include <QEvent>

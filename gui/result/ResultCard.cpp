@@ -1,14 +1,15 @@
-#include "widgets/ResultCard.h"
+#include "result/ResultCard.h"
 
 #include "quiz/PositionCatalogue.h"
-#include "widgets/PositionImageList.h"
-#include "widgets/Theme.h"
+#include "pictures/PositionPictures.h"
+#include "theme/Theme.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 
+namespace result {
 namespace {
 
 constexpr int Margin = 24;
@@ -29,18 +30,18 @@ QFont cardFont(qreal pointSize, int style = theme::Regular)
 
 } // namespace
 
-QSize resultCardSize()
+QSize cardSize()
 {
     return {Margin + TextWidth + Gap + PictureBoxSize.width() + Margin,
             Margin + PictureBoxSize.height() + FootHeight};
 }
 
-QRect resultCardPictureBox()
+QRect cardPictureBox()
 {
     return {QPoint(Margin + TextWidth + Gap, Margin), PictureBoxSize};
 }
 
-QList<ResultCardText> resultCardTexts(int positionIndex)
+QList<CardText> cardTexts(int positionIndex)
 {
     const auto &position = quiz::PositionCatalogue[std::size_t(positionIndex)];
     const int centred = Qt::AlignHCenter | Qt::AlignTop;
@@ -49,7 +50,7 @@ QList<ResultCardText> resultCardTexts(int positionIndex)
     const QString interpretation = position.interpretation.toString();
 
     // Heading, name and interpretation stand as one block, centred beside the picture.
-    const QRect picture = resultCardPictureBox();
+    const QRect picture = cardPictureBox();
     constexpr int InterpretationTop = 80; // below the heading and the name
     const int textHeight =
         InterpretationTop +
@@ -59,8 +60,8 @@ QList<ResultCardText> resultCardTexts(int positionIndex)
     const int top = picture.top() + std::max(0, (picture.height() - textHeight) / 2);
 
     return {
-        {QStringLiteral("Your Couple Sleeping Position is"), cardFont(9.75, theme::Bold),
-         theme::cyan, QRect(Margin, top + 8, TextWidth, 20), centred},
+        {QStringLiteral("Your Couple Sleeping Position is"),
+         cardFont(9.75, theme::Bold | theme::Underline), theme::white, QRect(Margin, top + 8, TextWidth, 20), centred},
         {position.name.toString(), cardFont(12, theme::Bold), theme::cyan,
          QRect(Margin, top + 36, TextWidth, 24), centred},
         {interpretation, interpretationFont, theme::white,
@@ -68,13 +69,13 @@ QList<ResultCardText> resultCardTexts(int positionIndex)
                QPoint(Margin + TextWidth - 1, picture.bottom())),
          wrapped},
         {QStringLiteral("Vela Nestpose"), cardFont(8.25), theme::silver,
-         QRect(0, picture.bottom() + 12, resultCardSize().width(), 16), centred},
+         QRect(0, picture.bottom() + 12, cardSize().width(), 16), centred},
     };
 }
 
-QImage drawResultCard(int positionIndex, qreal scale)
+QImage drawCard(int positionIndex, qreal scale)
 {
-    const QSize size = resultCardSize();
+    const QSize size = cardSize();
     QImage card((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
     card.fill(theme::darkBrown);
 
@@ -83,18 +84,20 @@ QImage drawResultCard(int positionIndex, qreal scale)
                            QPainter::SmoothPixmapTransform);
     painter.scale(scale, scale);
 
-    const QRect box = resultCardPictureBox();
-    const QPixmap picture = PositionImageList::picture(quiz::imageListItemOf(positionIndex), scale);
+    const QRect box = cardPictureBox();
+    const QPixmap picture = pictures::picture(pictures::itemOf(positionIndex), scale);
     if (!picture.isNull())
         painter.drawPixmap(QRectF(box.adjusted(1, 1, -1, -1)), picture, QRectF(picture.rect()));
     painter.setPen(QPen(theme::white, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
 
-    for (const ResultCardText &text : resultCardTexts(positionIndex)) {
+    for (const CardText &text : cardTexts(positionIndex)) {
         painter.setFont(text.font);
         painter.setPen(text.colour);
         painter.drawText(text.box, text.flags, text.text);
     }
     return card;
 }
+
+} // namespace result
