@@ -6,9 +6,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
+#include <QVariantMap>
 
 namespace platform {
 namespace {
@@ -25,7 +29,83 @@ QWidget *activeOwner()
     return owner;
 }
 
+// Qt's own file dialog keeps a history (the last folder, the view, the column widths) in a
+// settings store that every Qt program shares, QtProject, and writes it when the dialog
+// goes. This program keeps no files of its own but its settings: while one lives, the
+// store is put back afterwards as it was, and removed again when it was not there.
+class DialogHistoryKeeper
+{
+public:
+    DialogHistoryKeeper()
+    {
+        QSettings store(QSettings::UserScope, QStringLiteral("QtProject"));
+        m_file = store.fileName();
+        m_fileExisted = QFileInfo::exists(m_file);
+        m_folderExisted = QFileInfo(m_file).absoluteDir().exists();
+        store.beginGroup(Group);
+        for (const QString &key : store.allKeys())
+            m_history.insert(key, store.value(key));
+    }
+    ~DialogHistoryKeeper()
+    {
+        {
+            QSettings store(QSettings::UserScope, QStringLiteral("QtProject"));
+            store.beginGroup(Group);
+            store.remove(QString());
+            for (auto it = m_history.cbegin(); it != m_history.cend(); ++it)
+                store.setValue(it.key(), it.value());
+            store.endGroup();
+            store.sync();
+        }
+        // A registry key is no file; there the emptied group is all that is left.
+        if (!m_fileExisted && QFileInfo(m_file).isFile()) {
+            QFile::remove(m_file);
+            if (!m_folderExisted)
+                QDir().rmdir(QFileInfo(m_file).absolutePath());
+        }
+    }
+    DialogHistoryKeeper(const DialogHistoryKeeper &) = delete;
+    DialogHistoryKeeper &operator=(const DialogHistoryKeeper &) = delete;
+
+private:
+    static inline const QString Group = QStringLiteral("FileDialog");
+    QString m_file;
+    bool m_fileExisted = false;
+    bool m_folderExisted = false;
+    QVariantMap m_history;
+};
+
+// The first suffix of a filter such as "JPEG pictures (*.jpg *.jpeg)".
+QString firstSuffix(const QString &filter)
+{
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    if (star < 0)
+        return {};
+    qsizetype end = star + 2;
+    while (end < filter.size() && filter.at(end).isLetterOrNumber())
+        ++end;
+    return filter.mid(star + 2, end - star - 2);
+}
+
 } // namespace
+
+QString chooseSaveFileName(const QString &suggestedPath, const QString &filters)
+{
+    const DialogHistoryKeeper keeper;
+    // The platform's own dialog where there is one. A name typed without a suffix gets
+    // the suffix of the kind of picture chosen; replacing a file asks first.
+    const QFileInfo suggested(suggestedPath);
+    QFileDialog dialog(activeOwner(), QString(), suggested.absolutePath(), filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(firstSuffix(dialog.selectedNameFilter()));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString &filter) { dialog.setDefaultSuffix(firstSuffix(filter)); });
+    dialog.selectFile(suggested.fileName());
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
 
 void installSeams()
 {
@@ -56,18 +136,7 @@ void installSeams()
         return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     });
 
-    setSaveFileChooser([](const QString &suggestedPath, const QString &filter) {
-        // The platform's own dialog where there is one. A name typed without a suffix
-        // gets the suggested one; replacing a file asks first.
-        const QFileInfo suggested(suggestedPath);
-        QFileDialog dialog(activeOwner(), QString(), suggested.absolutePath(), filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(suggested.suffix());
-        dialog.selectFile(suggested.fileName());
-        if (dialog.exec() != QDialog::Accepted)
-            return QString();
-        return dialog.selectedFiles().value(0);
-    });
+    setSaveFileChooser(chooseSaveFileName);
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "result/ResultCard.h"
 
-#include "quiz/PositionCatalogue.h"
 #include "pictures/PositionPictures.h"
+#include "quiz/PositionCatalogue.h"
 #include "theme/Theme.h"
 
 #include <QFontMetrics>
@@ -61,7 +61,8 @@ QList<CardText> cardTexts(int positionIndex)
 
     return {
         {QStringLiteral("Your Couple Sleeping Position is"),
-         cardFont(9.75, theme::Bold | theme::Underline), theme::white, QRect(Margin, top + 8, TextWidth, 20), centred},
+         cardFont(9.75, theme::Bold | theme::Underline), theme::white,
+         QRect(Margin, top + 8, TextWidth, 20), centred},
         {position.name.toString(), cardFont(12, theme::Bold), theme::cyan,
          QRect(Margin, top + 36, TextWidth, 24), centred},
         {interpretation, interpretationFont, theme::white,

@@ -1,12 +1,13 @@
 #include "result/ResultSharing.h"
 
 #include "quiz/PositionCatalogue.h"
-#include "seams/Seams.h"
 #include "result/ResultCard.h"
+#include "seams/Seams.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -40,10 +41,66 @@ QString suggestedFileName(int positionIndex)
                         QStringLiteral(".png"));
 }
 
+namespace {
+
+struct PictureFormat
+{
+    QByteArray format;
+    QStringList suffixes;
+    QString description;
+};
+
+// The formats a card may be saved as, in the order the save dialog offers them, those this
+// Qt cannot write left out. PNG is built into Qt; the others come from image plugins.
+QList<PictureFormat> writableFormats()
+{
+    static const QList<PictureFormat> formats = [] {
+        const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+        QList<PictureFormat> list;
+        for (const PictureFormat &format : {
+                 PictureFormat{"png", {QStringLiteral("png")}, QStringLiteral("PNG pictures")},
+                 PictureFormat{"jpeg",
+                               {QStringLiteral("jpg"), QStringLiteral("jpeg")},
+                               QStringLiteral("JPEG pictures")},
+                 PictureFormat{"bmp", {QStringLiteral("bmp")}, QStringLiteral("BMP pictures")},
+                 PictureFormat{"webp", {QStringLiteral("webp")}, QStringLiteral("WebP pictures")},
+             }) {
+            if (writable.contains(format.format))
+                list.append(format);
+        }
+        return list;
+    }();
+    return formats;
+}
+
+} // namespace
+
+QString pictureFilters()
+{
+    QStringList filters;
+    for (const PictureFormat &format : writableFormats()) {
+        QStringList patterns;
+        for (const QString &suffix : format.suffixes)
+            patterns.append(QStringLiteral("*.") + suffix);
+        filters.append(format.description + QStringLiteral(" (") + patterns.join(u' ') + u')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+PictureFile pictureFileFor(const QString &chosenPath)
+{
+    const QString suffix = QFileInfo(chosenPath).suffix().toLower();
+    for (const PictureFormat &format : writableFormats()) {
+        if (format.suffixes.contains(suffix))
+            return {chosenPath, format.format};
+    }
+    return {chosenPath + QStringLiteral(".png"), QByteArrayLiteral("png")};
+}
+
 void copyResult(int positionIndex)
 {
     auto *data = new QMimeData;
-    data->setImageData(result::drawCard(positionIndex));
+    data->setImageData(drawCard(positionIndex));
     data->setText(resultText(positionIndex));
     QGuiApplication::clipboard()->setMimeData(data);
 }
@@ -54,30 +111,41 @@ bool saveResult(int positionIndex)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString path =
-        seams::chooseSaveFileName(QDir(folder).filePath(suggestedFileName(positionIndex)),
-                                  QStringLiteral("PNG pictures (*.png)"));
-    if (path.isEmpty())
+    const QString chosen = seams::chooseSaveFileName(
+        QDir(folder).filePath(suggestedFileName(positionIndex)), pictureFilters());
+    if (chosen.isEmpty())
+        return false;
+    const PictureFile file = pictureFileFor(chosen);
+    // The dialog asked before replacing the file it was given, but not one whose name
+    // was made longer here.
+    if (file.path != chosen && QFileInfo::exists(file.path) &&
+        seams::showMessage({QStringLiteral("%1 already exists.\rDo you want to replace it?")
+                                .arg(QDir::toNativeSeparators(file.path)),
+                            seams::MessageIcon::Information, seams::MessageButtons::YesNo}) !=
+            seams::MessageAnswer::Yes)
         return false;
     QString error;
-    if (writePng(result::drawCard(positionIndex), path, &error))
+    if (writePicture(drawCard(positionIndex), file.path, file.format, &error))
         return true;
     seams::showMessage({QStringLiteral("The result could not be saved as %1\r%2")
-                            .arg(QDir::toNativeSeparators(path), error),
+                            .arg(QDir::toNativeSeparators(file.path), error),
                         seams::MessageIcon::Critical, seams::MessageButtons::Ok});
     return false;
 }
 
-bool writePng(const QImage &picture, const QString &path, QString *error)
+bool writePicture(const QImage &picture, const QString &path, const QByteArray &format,
+                  QString *error)
 {
     // The picture is encoded in memory first, so that a failing disk fails a plain write
-    // rather than the PNG encoder halfway through. It then goes to a temporary file beside
+    // rather than the encoder halfway through. It then goes to a temporary file beside
     // the target, which takes the target's place only once it is complete; a failure
     // removes it.
-    QByteArray png;
-    QBuffer buffer(&png);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
+    QImageWriter writer(&buffer, format);
+    if (format == "jpeg")
+        writer.setQuality(92);
     if (!writer.write(picture)) {
         *error = writer.errorString();
         return false;
@@ -87,7 +155,7 @@ bool writePng(const QImage &picture, const QString &path, QString *error)
         *error = file.errorString();
         return false;
     }
-    if (file.write(png) != png.size()) {
+    if (file.write(encoded) != encoded.size()) {
         *error = file.errorString();
         file.cancelWriting();
         return false;

@@ -2,12 +2,12 @@
 
 #include "common/AppInfo.h"
 #include "links/Links.h"
+#include "pictures/PositionPictures.h"
 #include "quiz/PositionCatalogue.h"
+#include "result/ResultSharing.h"
+#include "theme/Theme.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PicturePane.h"
-#include "pictures/PositionPictures.h"
-#include "theme/Theme.h"
-#include "result/ResultSharing.h"
 #include "windows/frmAbout.h"
 #include "windows/frmNagScreen2.h"
 
@@ -98,8 +98,8 @@ void frmMain::buildMenus()
 
     mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"), this, links::OpenDonatePage);
     mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
-    mnumakemoney = menuBar()->addAction(QStringLiteral("Make Money &Online"), this,
-                                        links::OpenFullBrandPage);
+    mnumakemoney =
+        menuBar()->addAction(QStringLiteral("Make Money &Online"), this, links::OpenFullBrandPage);
     mnumakemoney->setObjectName(QStringLiteral("mnumakemoney"));
     mnumakemoney->setEnabled(false);
 }
@@ -110,8 +110,7 @@ void frmMain::buildBanner(QWidget *client)
     theme::place(Frame2, 0, 0, 9015, 615);
     Label61 = theme::makeLink(
         Frame2, QStringLiteral("Label61"),
-        QStringLiteral("All things mystic, one friendly forum. Visit us at ") +
-            links::forumHost(),
+        QStringLiteral("All things mystic, one friendly forum. Visit us at ") + links::forumHost(),
         theme::verdana(9, theme::Bold | theme::Underline), theme::cyan, links::OpenForumHome);
     theme::place(Label61, 120, 120, 8760, 465);
     Label61->setAlignment(Qt::AlignCenter);

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "SeamFixture.h"
 #include "links/Links.h"
 #include "seams/Seams.h"
@@ -63,10 +64,7 @@ class tst_Farewell : public QObject
 
     template <typename T = QWidget> T *control(const QString &name) const
     {
-        T *widget = m_window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return support::control<T>(m_window, name);
     }
     PromptedField *field(const QString &name) const { return PromptedField::of(control(name)); }
 

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "SeamFixture.h"
 #include "links/Links.h"
 #include "quiz/PositionCatalogue.h"
@@ -78,10 +79,7 @@ class tst_frmMain : public QObject
     frmMain &window() { return *m_window; }
     template <typename T = QWidget> T *control(const QString &name) const
     {
-        T *object = m_window->findChild<T *>(name);
-        if (!object)
-            qFatal("no control %s", qPrintable(name));
-        return object;
+        return support::control<T>(m_window, name);
     }
     QRadioButton *option(int answer) const
     {

@@ -1,6 +1,9 @@
+#include "Controls.h"
+#include "FullFileSystem.h"
 #include "SeamFixture.h"
-#include "quiz/PositionCatalogue.h"
 #include "pictures/PositionPictures.h"
+#include "platform/PlatformSeams.h"
+#include "quiz/PositionCatalogue.h"
 #include "result/ResultCard.h"
 #include "result/ResultSharing.h"
 #include "windows/frmMain.h"
@@ -10,14 +13,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -36,31 +45,22 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
-// A small file system of its own that fills up long before a card fits.
-class FullDisk
+// The kinds of picture the save dialog offers: WebP only where its plugin is installed.
+QString expectedFilters()
 {
-public:
-    FullDisk()
-    {
-        m_mounted = m_dir.isValid() &&
-                    QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=16k"_s,
-                                                   u"tmpfs"_s, m_dir.path()}) == 0;
-    }
-    ~FullDisk()
-    {
-        if (m_mounted)
-            QProcess::execute(u"umount"_s, {m_dir.path()});
-    }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
+    QString filters = u"PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;BMP pictures (*.bmp)"_s;
+    if (QImageWriter::supportedImageFormats().contains("webp"))
+        filters += u";;WebP pictures (*.webp)"_s;
+    return filters;
+}
 
-    bool mounted() const { return m_mounted; }
-    QString path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-};
+// What a picture file really holds, whatever its name says.
+QByteArray formatOf(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.format();
+}
 
 } // namespace
 
@@ -77,10 +77,7 @@ class tst_Share : public QObject
 
     template <typename T = QWidget> T *control(const QString &name) const
     {
-        T *object = m_window->findChild<T *>(name);
-        if (!object)
-            qFatal("no control %s", qPrintable(name));
-        return object;
+        return support::control<T>(m_window, name);
     }
     QMenu *resultMenu() const { return control<QMenu>(u"mnuResult"_s); }
     void showResult()
@@ -141,6 +138,12 @@ private Q_SLOTS:
     void save_data();
     void save();
     void saveCancelled();
+    void saveFormats_data();
+    void saveFormats();
+    void longerNameReplacesOnlyOnYes_data();
+    void longerNameReplacesOnlyOnYes();
+    void realDialogLeavesOnlyThePicture_data();
+    void realDialogLeavesOnlyThePicture();
     void failedWrite_data();
     void failedWrite();
     void safeFileName_data();
@@ -304,9 +307,9 @@ void tst_Share::save()
     chooseFromMenu('s');
 
     const QString folder = picturesFolder ? m_pictures : QDir::homePath();
-    QCOMPARE(m_seams->saveRequests,
-             (QList<QStringList>{
-                 {QDir(folder).filePath(u"Fireman's Carry.png"_s), u"PNG pictures (*.png)"_s}}));
+    QCOMPARE(
+        m_seams->saveRequests,
+        (QList<QStringList>{{QDir(folder).filePath(u"Fireman's Carry.png"_s), expectedFilters()}}));
     QVERIFY(m_seams->messages.isEmpty());
     const QImage saved(path, "PNG");
     QCOMPARE(saved.size(), result::cardSize() * 2);
@@ -321,6 +324,142 @@ void tst_Share::saveCancelled()
     QCOMPARE(m_seams->saveRequests.size(), 1);
     QVERIFY(m_seams->messages.isEmpty());
     QVERIFY(filesIn(m_pictures).isEmpty());
+}
+
+void tst_Share::saveFormats_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
+
+    QTest::newRow("png") << u"card.png"_s << u"card.png"_s << "png"_ba;
+    QTest::newRow("jpg") << u"card.jpg"_s << u"card.jpg"_s << "jpeg"_ba;
+    QTest::newRow("jpeg, capitals") << u"Card.JPEG"_s << u"Card.JPEG"_s << "jpeg"_ba;
+    QTest::newRow("bmp") << u"card.bmp"_s << u"card.bmp"_s << "bmp"_ba;
+    QTest::newRow("no suffix") << u"card"_s << u"card.png"_s << "png"_ba;
+    QTest::newRow("a suffix no picture has") << u"card.txt"_s << u"card.txt.png"_s << "png"_ba;
+    QTest::newRow("a dot inside the name") << u"Mr. Smith"_s << u"Mr. Smith.png"_s << "png"_ba;
+    QTest::newRow("ends in a dot") << u"card."_s << u"card..png"_s << "png"_ba;
+}
+
+// The name decides the format: what the suffix names is what the file holds, at the
+// card's full size; a name without a picture suffix gets ".png".
+void tst_Share::saveFormats()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+
+    m_seams->savePath = m_seams->folder.filePath(typed);
+    showResult();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(m_seams->messages.isEmpty());
+
+    QCOMPARE(filesIn(m_seams->folder.path()), QStringList{written});
+    const QString path = m_seams->folder.filePath(written);
+    QCOMPARE(formatOf(path), format);
+    const QImage saved(path, format.constData());
+    QCOMPARE(saved.size(), result::cardSize() * 2);
+    if (format != "jpeg") {
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), result::drawCard(FiremansCarry));
+    }
+}
+
+void tst_Share::longerNameReplacesOnlyOnYes_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes replaces") << true;
+    QTest::newRow("No keeps the file") << false;
+}
+
+// The dialog asks before replacing the file it was given, not the one with ".png" added:
+// that question is asked here.
+void tst_Share::longerNameReplacesOnlyOnYes()
+{
+    QFETCH(bool, yes);
+
+    const QString longer = m_seams->folder.filePath(u"card.png"_s);
+    QFile old(longer);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("earlier");
+    old.close();
+    m_seams->savePath = m_seams->folder.filePath(u"card"_s);
+    m_seams->answers.enqueue(yes ? seams::MessageAnswer::Yes : seams::MessageAnswer::No);
+    showResult();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(m_seams->messages.size(), 1);
+    QCOMPARE(m_seams->messages[0].buttons, seams::MessageButtons::YesNo);
+    QCOMPARE(m_seams->messages[0].text,
+             QDir::toNativeSeparators(longer) + u" already exists.\rDo you want to replace it?"_s);
+    QCOMPARE(formatOf(longer), yes ? "png"_ba : ""_ba);
+    QCOMPARE(filesIn(m_seams->folder.path()), QStringList{u"card.png"_s});
+}
+
+void tst_Share::realDialogLeavesOnlyThePicture_data()
+{
+    QTest::addColumn<QByteArray>("sharedHistory");
+    QTest::newRow("no Qt program kept a history") << QByteArray();
+    QTest::newRow("another program's history")
+        << "[FileDialog]\nlastVisited=file:///srv/elsewhere\n"
+           "viewMode=Detail\nqtVersion=6.4.2\n"_ba;
+}
+
+// Through the real save dialog: typing a name with another suffix saves that kind of
+// picture, and Qt's dialog leaves no history of its own in the configuration folder: the
+// store Qt programs share is left as it was, or not made at all.
+void tst_Share::realDialogLeavesOnlyThePicture()
+{
+    QFETCH(QByteArray, sharedHistory);
+    const QString shared = m_config.filePath(u"QtProject.conf"_s);
+    QFile::remove(shared);
+    if (!sharedHistory.isEmpty()) {
+        QFile file(shared);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(sharedHistory);
+    }
+    const auto history = [&] {
+        QSettings store(shared, QSettings::IniFormat);
+        QVariantMap values;
+        for (const QString &key : store.allKeys())
+            values.insert(key, store.value(key));
+        return values;
+    };
+    const QVariantMap historyBefore = history();
+    const QStringList configBefore =
+        QDir(m_config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    seams::setSaveFileChooser(platform::chooseSaveFileName);
+    const QString typed = m_seams->folder.filePath(u"result.jpg"_s);
+    bool typedIn = false;
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || typedIn)
+            return;
+        typedIn = true;
+        // The dialog offers the suggested name in the Pictures folder, as PNG.
+        auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        QVERIFY(name);
+        QCOMPARE(name->text(), u"Fireman's Carry.png"_s);
+        QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(m_pictures).canonicalPath());
+        QCOMPARE(dialog->nameFilters().join(u";;"_s), expectedFilters());
+        name->setText(typed);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    driver.start(20);
+    showResult();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    driver.stop();
+
+    QVERIFY(typedIn);
+    QVERIFY(m_seams->messages.isEmpty());
+    QCOMPARE(filesIn(m_seams->folder.path()), QStringList{u"result.jpg"_s});
+    QCOMPARE(formatOf(typed), "jpeg"_ba);
+    QCOMPARE(QImage(typed).size(), result::cardSize() * 2);
+    QCOMPARE(
+        QDir(m_config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        configBefore);
+    QCOMPARE(history(), historyBefore);
 }
 
 void tst_Share::failedWrite_data()
@@ -338,7 +477,7 @@ void tst_Share::failedWrite()
 {
     QFETCH(QString, where);
 
-    std::unique_ptr<FullDisk> disk;
+    std::unique_ptr<FullFileSystem> disk;
     QString folder = m_seams->folder.path();
     QString path;
     QByteArray earlier;
@@ -352,9 +491,9 @@ void tst_Share::failedWrite()
         folder = u"/proc"_s;
         path = u"/proc/Fireman's Carry.png"_s;
     } else {
-        disk = std::make_unique<FullDisk>();
+        disk = std::make_unique<FullFileSystem>();
         if (!disk->mounted())
-            QSKIP("mounting a small tmpfs needs the right to mount; no full disk to write to");
+            QSKIP(qPrintable(disk->reason()));
         folder = disk->path();
         path = QDir(folder).filePath(u"Fireman's Carry.png"_s);
         earlier = QByteArray(4000, 'e');

@@ -40,6 +40,7 @@ public:
 
     bool mounted() const { return m_mounted; }
     QString reason() const { return m_reason; }
+    QString path() const { return m_folder.path(); }
     QString filePath(const QString &name) const { return m_folder.filePath(name); }
 
     // Takes up every byte that is left. True when the file system is full afterwards.
