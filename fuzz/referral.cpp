@@ -5,16 +5,15 @@
 //
 // A value travels as UTF-8. What is not for interchange arrives as U+FFFD: a lone
 // surrogate, which UTF-8 cannot carry, and a noncharacter (U+FFFF, U+FDD0 ...), which
-// Qt's URL decoding refuses. Every other character arrives as it was typed.
+// URL decoders refuse. Every other character arrives as it was typed.
 
+#include "FormData.h"
 #include "FuzzSupport.h"
 #include "links/Links.h"
 #include "referral/TellAFriend.h"
 #include "seams/Seams.h"
 
 #include <QList>
-#include <QStringDecoder>
-#include <QUrlQuery>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -42,22 +41,6 @@ QString asSent(const QString &text)
     return sent;
 }
 
-// The six values as a script reads them that decodes the query's bytes itself.
-QList<std::pair<QString, QString>> decodedByHand(const QUrl &request)
-{
-    // Every character counts, a leading U+FEFF too.
-    const auto decoded = [](const QByteArray &encoded) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        return QString(utf8(QByteArray::fromPercentEncoding(encoded)));
-    };
-    QList<std::pair<QString, QString>> items;
-    for (const QByteArray &item : request.query(QUrl::FullyEncoded).toLatin1().split('&')) {
-        const qsizetype equals = item.indexOf('=');
-        items.append({decoded(item.first(equals)), decoded(item.sliced(equals + 1))});
-    }
-    return items;
-}
-
 QString utf16(FuzzedDataProvider &input)
 {
     const std::string bytes = input.ConsumeRandomLengthString(512);
@@ -76,14 +59,9 @@ void requireCarries(const QUrl &request, const Referral &referral)
 
     fuzz::require(request.isValid(), "the request is a valid address", request.errorString(),
                   QString());
-    const auto fromQuery =
-        QUrlQuery(request.query(QUrl::FullyEncoded)).queryItems(QUrl::FullyDecoded);
-    fuzz::require(fromQuery == expected, "the query gives back the six values", fromQuery,
-                  expected);
-    const auto fromUrl = QUrlQuery(request).queryItems(QUrl::FullyDecoded);
-    fuzz::require(fromUrl == expected, "the address gives back the six values", fromUrl, expected);
-    const auto byHand = decodedByHand(request);
-    fuzz::require(byHand == expected, "the bytes give back the six values", byHand, expected);
+    // As a web form script reads it: a '+' left unencoded would come back as a space.
+    const auto received = support::formValues(request);
+    fuzz::require(received == expected, "the script reads back the six values", received, expected);
     const QUrl reread = QUrl::fromEncoded(request.toEncoded(), QUrl::StrictMode);
     fuzz::require(reread == request, "the request reads back from its text", reread, request);
 }
@@ -111,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool sent = referral::ReferAFriend(typed);
     seams::restoreDefaults();
 
-    const bool passes = referral::addressProblem(trimmed).isEmpty() &&
-                        referral::detailsProblem(trimmed).isEmpty();
+    const bool passes =
+        referral::addressProblem(trimmed).isEmpty() && referral::detailsProblem(trimmed).isEmpty();
     fuzz::require(sent == passes && opened.size() == int(passes) && messages == int(!passes),
                   "a press opens a request exactly when the checks pass", opened.size(),
                   int(passes));

@@ -30,9 +30,10 @@ void tst_Links::commandOpensItsPage_data()
     QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("url");
 
-    const QString forum = QStringLiteral("http://") + links::forumHost();
-    const QString help = QStringLiteral("http://") + links::helpHost();
-    const QString product = QStringLiteral("http://") + links::productHost();
+    // The hosts as the build was configured, not as the code under test reports them.
+    const QString forum = QStringLiteral("http://" NESTPOSE_FORUM_HOST);
+    const QString help = QStringLiteral("http://" NESTPOSE_HELP_HOST);
+    const QString product = QStringLiteral("http://" NESTPOSE_PRODUCT_HOST);
     QTest::newRow("forum home") << Command(links::OpenForumHome) << forum;
     QTest::newRow("software catalogue")
         << Command(links::OpenSoftwareCatalog) << forum + QStringLiteral("/orivanesoftwares");
@@ -63,8 +64,10 @@ void tst_Links::commandOpensItsPage()
 
 void tst_Links::productSiteAddress()
 {
-    QCOMPARE(links::productSiteAddress(),
-             QStringLiteral("http://") + links::productHost() + QStringLiteral("/"));
+    QCOMPARE(links::productSiteAddress(), QStringLiteral("http://" NESTPOSE_PRODUCT_HOST "/"));
+    QCOMPARE(links::forumHost(), QStringLiteral(NESTPOSE_FORUM_HOST));
+    QCOMPARE(links::helpHost(), QStringLiteral(NESTPOSE_HELP_HOST));
+    QCOMPARE(links::productHost(), QStringLiteral(NESTPOSE_PRODUCT_HOST));
 }
 
 void tst_Links::hostsArePlainNames_data()

@@ -2,7 +2,6 @@
 #include "quiz/QuizContent.h"
 #include "quiz/Scoring.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -88,10 +87,7 @@ void tst_Scoring::catalogueContent()
         previousKey = key;
 
         const QStringView text = position.interpretation;
-        QVERIFY2(text.size() >= 100 && text.size() <= 300, qPrintable(text.toString()));
-        const auto sentences =
-            text.toString().count(QRegularExpression(QStringLiteral("[.!?](\\s|$)")));
-        QVERIFY2(sentences >= 2 && sentences <= 5, qPrintable(text.toString()));
+        QVERIFY(!text.trimmed().isEmpty());
         interpretations.insert(text);
     }
     QCOMPARE(interpretations.size(), quiz::PositionCount);

@@ -1,9 +1,9 @@
+#include "FormData.h"
 #include "SeamFixture.h"
 #include "links/Links.h"
 #include "referral/TellAFriend.h"
 
 #include <QTest>
-#include <QUrlQuery>
 
 #include <memory>
 
@@ -167,6 +167,7 @@ void tst_TellAFriend::queryGivesBackEveryValue_data()
 
     const QChar high(0xd83d), low(0xde00), replacement(QChar::ReplacementCharacter);
     QTest::newRow("query syntax") << u"a&b=c;d+e%2B#f?"_s << u"a&b=c;d+e%2B#f?"_s;
+    QTest::newRow("plus signs and spaces") << u"+ a+b ++"_s << u"+ a+b ++"_s;
     QTest::newRow("control characters") << u"nul\0tab\tcr\r"_s << u"nul\0tab\tcr\r"_s;
     QTest::newRow("surrogate pair") << u"smile \U0001F600"_s << u"smile \U0001F600"_s;
     // UTF-8 cannot carry half a pair: it arrives as U+FFFD, never as a question mark
@@ -188,21 +189,13 @@ void tst_TellAFriend::queryGivesBackEveryValue()
     QFETCH(QString, typed);
     QFETCH(QString, received);
 
-    Referral referral = valid();
-    referral.name = typed;
-    referral.message = typed;
-    const QList<std::pair<QString, QString>> expected{{u"taf1"_s, received},
-                                                      {u"taf2"_s, referral.email},
-                                                      {u"taf3"_s, received},
-                                                      {u"taf4"_s, referral.friendName},
-                                                      {u"taf5"_s, referral.friendEmail},
-                                                      {u"taf6"_s, links::productSiteAddress()}};
+    const Referral referral{typed, typed, typed, typed, typed};
+    const QList<std::pair<QString, QString>> expected{
+        {u"taf1"_s, received}, {u"taf2"_s, received}, {u"taf3"_s, received},
+        {u"taf4"_s, received}, {u"taf5"_s, received}, {u"taf6"_s, links::productSiteAddress()}};
     const QUrl request = referral::referralUrl(referral);
     QVERIFY(request.isValid());
-    QCOMPARE(QUrlQuery(request).queryItems(QUrl::FullyDecoded), expected);
-    // A script that decodes the bytes itself reads the same.
-    const QByteArray taf1 = request.query(QUrl::FullyEncoded).toLatin1().split('&').value(0);
-    QCOMPARE(QString::fromUtf8(QByteArray::fromPercentEncoding(taf1.mid(5))), received);
+    QCOMPARE(support::formValues(request), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_TellAFriend)

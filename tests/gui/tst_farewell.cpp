@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "FormData.h"
 #include "SeamFixture.h"
 #include "links/Links.h"
 #include "seams/Seams.h"
@@ -23,7 +24,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <QUrlQuery>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -289,8 +289,8 @@ void tst_Farewell::forumButtonOpensOnceAndStaysUnticked()
     showScreen();
     auto *check = control<QPushButton>(QStringLiteral("Check1"));
     QVERIFY(check->isCheckable());
-    QCOMPARE(check->text(), QStringLiteral("Click Here To Visit ") + links::forumHost() +
-                                QStringLiteral(" Now"));
+    QCOMPARE(check->text(),
+             QStringLiteral("Click Here To Visit ") + links::forumHost() + QStringLiteral(" Now"));
     QCOMPARE(check->cursor().shape(), Qt::PointingHandCursor);
 
     for (int press = 1; press <= 2; ++press) {
@@ -559,16 +559,16 @@ void tst_Farewell::submission_data()
                                     u"Bob"_s,      u"bob@mail.example"_s, site};
     QTest::newRow("every character arrives as typed")
         << Entries{{u"txtName"_s, u"A&B=C #1 + 100%"_s},
-                   {u"txtEmail"_s, u"a+b%c@mail.example"_s},
-                   {u"txtMessage"_s, u"Caf\u00E9 & Gr\u00FC\u00DFe\nline=2 #3?x+y\n\u674E"_s},
-                   {u"txtFriendName"_s, u"Zo\u00EB \u674E"_s},
-                   {u"txtFriendEmail"_s, u"x=y&z@mail.example"_s}}
+                   {u"txtEmail"_s, u"a+b%c&d=e#f@mail.example"_s},
+                   {u"txtMessage"_s, u"Caf\u00E9 & Gr\u00FC\u00DFe\nline=2 #3?x+y 5%\n\u674E"_s},
+                   {u"txtFriendName"_s, u"Zo\u00EB+Li & Co=1 #2 9%"_s},
+                   {u"txtFriendEmail"_s, u"x=y&z+w#v%u@mail.example"_s}}
         << QString()
         << QStringList{u"A&B=C #1 + 100%"_s,
-                       u"a+b%c@mail.example"_s,
-                       u"Caf\u00E9 & Gr\u00FC\u00DFe\r\nline=2 #3?x+y\r\n\u674E"_s,
-                       u"Zo\u00EB \u674E"_s,
-                       u"x=y&z@mail.example"_s,
+                       u"a+b%c&d=e#f@mail.example"_s,
+                       u"Caf\u00E9 & Gr\u00FC\u00DFe\r\nline=2 #3?x+y 5%\r\n\u674E"_s,
+                       u"Zo\u00EB+Li & Co=1 #2 9%"_s,
+                       u"x=y&z+w#v%u@mail.example"_s,
                        site};
 }
 
@@ -608,9 +608,8 @@ void tst_Farewell::submission()
     QCOMPARE(url.scheme(), QStringLiteral("http"));
     QCOMPARE(url.host(), links::forumHost());
     QCOMPARE(url.path(), QStringLiteral("/zelt-refer-a-friend.php"));
-    const QUrlQuery query(url);
     QStringList keys, values;
-    for (const auto &item : query.queryItems(QUrl::FullyDecoded)) {
+    for (const auto &item : support::formValues(url)) {
         keys << item.first;
         values << item.second;
     }
@@ -738,7 +737,7 @@ void tst_Farewell::megabytePastedIntoEveryBox()
     QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(messages(), QStringList());
     QCOMPARE(m_seams->opened.size(), 1);
-    const auto items = QUrlQuery(m_seams->opened.at(0)).queryItems(QUrl::FullyDecoded);
+    const auto items = support::formValues(m_seams->opened.at(0));
     QCOMPARE(items.size(), 6);
     for (qsizetype i = 0; i < texts.size(); ++i)
         QVERIFY2(items.at(i).second == texts.at(i), boxes[i]);

@@ -1,6 +1,6 @@
+#include "pictures/PositionPictures.h"
 #include "quiz/PositionCatalogue.h"
 #include "startup/WindowIcon.h"
-#include "pictures/PositionPictures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -62,7 +62,9 @@ class tst_Pictures : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void itemsFollowTheCatalogue_data();
     void itemsFollowTheCatalogue();
+    void itemsOutsideTheList();
     void pictureFormat_data();
     void pictureFormat();
     void noTwoPicturesAlike();
@@ -70,15 +72,46 @@ private Q_SLOTS:
     void applicationIcon();
 };
 
+void tst_Pictures::itemsFollowTheCatalogue_data()
+{
+    QTest::addColumn<int>("positionIndex");
+    QTest::addColumn<QString>("path");
+
+    const char *const files[] = {
+        "birdinhand.jpg",
+        "classicspoons.jpg",
+        "dormimos.jpg",
+        "excalibur.jpg",
+        "firemanscarry.jpg",
+        "paperdolls.jpg",
+        "pinchingkoalaandtree.jpg",
+        "runningman.jpg",
+        "tandemcycle.jpg",
+        "tetherball.jpg",
+        "thebubbleblower.jpg",
+        "thecliffhanger.jpg",
+        "thecolon.jpg",
+        "theseatbelt.jpg",
+        "thespringloader.jpg",
+        "toboggan.jpg",
+    };
+    for (int i = 0; i < quiz::PositionCount; ++i)
+        QTest::addRow("item %d", i + 1)
+            << i << QStringLiteral(":/positions/") + QLatin1StringView(files[i]);
+}
+
+// Item n of the picture list shows the picture of position n - 1.
 void tst_Pictures::itemsFollowTheCatalogue()
 {
-    for (int i = 0; i < quiz::PositionCount; ++i) {
-        QCOMPARE(pictures::resourcePath(i + 1),
-                 QStringLiteral(":/positions/") +
-                     quiz::PositionCatalogue[std::size_t(i)].imageKey.toString());
-    }
-    QCOMPARE(pictures::resourcePath(1), QStringLiteral(":/positions/birdinhand.jpg"));
-    QCOMPARE(pictures::resourcePath(16), QStringLiteral(":/positions/toboggan.jpg"));
+    QFETCH(int, positionIndex);
+    QFETCH(QString, path);
+
+    QCOMPARE(pictures::itemOf(positionIndex), positionIndex + 1);
+    QCOMPARE(pictures::resourcePath(pictures::itemOf(positionIndex)), path);
+}
+
+void tst_Pictures::itemsOutsideTheList()
+{
     QVERIFY(pictures::resourcePath(0).isEmpty());
     QVERIFY(pictures::resourcePath(17).isEmpty());
     QVERIFY(pictures::picture(17).isNull());
