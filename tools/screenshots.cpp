@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
 
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->hide();
-    showFarewellScreen();
+    windows::showFarewellScreen();
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QStringLiteral("frmNagScreen2"))
             save(top, QStringLiteral("farewell"));

@@ -1,8 +1,14 @@
 #pragma once
 
-// The program's side effects, each behind one small replaceable function. main()
-// installs the real ones where they need windows; tests install recorders and fixed
-// values and put the defaults back with restoreDefaults().
+// The program's side effects that reach beyond it or wait for a person, each behind one
+// small replaceable function: the browser, message boxes, the save dialog, the clock,
+// random numbers, where the settings live and how the process ends. main() installs the
+// real ones where they need windows; tests install recorders and fixed values and put the
+// defaults back with restoreDefaults().
+//
+// Two side effects need no seam of their own. The clipboard: tests run on Qt's offscreen
+// platform, whose clipboard belongs to the test process. Writing a saved picture: it goes
+// where the save dialog's seam says, so tests choose the folder.
 
 #include <QDate>
 #include <QString>

@@ -34,8 +34,8 @@ public:
     Startup &operator=(const Startup &) = delete;
 
     // Takes the lock, runs the update reminder, shows the quiz window and picks its bottom
-    // promotion. False when another copy is running: the
-    // user has been told, and nothing else was done.
+    // promotion. False when another copy is running: the user has been told, and nothing
+    // else was done.
     bool run();
 
     frmMain *mainWindow() const;

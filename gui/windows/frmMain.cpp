@@ -460,5 +460,5 @@ void frmMain::closeEvent(QCloseEvent *event)
 {
     // Closing never is cancelled: the farewell screen takes over.
     event->accept();
-    showFarewellScreen();
+    windows::showFarewellScreen();
 }

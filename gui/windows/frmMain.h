@@ -108,8 +108,9 @@ private:
     QLabel *lblCoupleSPositionDesc = nullptr;
     PicturePane *picSPosition = nullptr;
     QPushButton *cmdBack = nullptr;
-    // The result page's own menu and shortcuts: take the result away.
+    // The position on the result page, which its menu takes away.
     int m_positionShown = 0;
+    // The result page's own menu and shortcuts: take the result away.
     QMenu *mnuResult = nullptr;
     QAction *mnuCopyResult = nullptr;
     QAction *mnuSaveResult = nullptr;

@@ -261,6 +261,8 @@ void frmNagScreen2::closeEvent(QCloseEvent *event)
     shutdown::UnloadAllAndEnd();
 }
 
+namespace windows {
+
 void showFarewellScreen()
 {
     static QPointer<frmNagScreen2> screen;
@@ -275,3 +277,5 @@ void showFarewellScreen()
         theme::centreOnScreen(screen);
     screen->activateWindow();
 }
+
+} // namespace windows

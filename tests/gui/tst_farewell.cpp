@@ -71,7 +71,7 @@ class tst_Farewell : public QObject
     // Shows the screen the way the quiz window's closing step does.
     void showScreen()
     {
-        showFarewellScreen();
+        windows::showFarewellScreen();
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window->objectName() == u"frmNagScreen2")
                 m_window = window;
@@ -169,7 +169,7 @@ void tst_Farewell::shownCentredOnTop()
     // Showing it again brings back the same window, without a second load.
     seams::setRandomSource([] { return 0.99; });
     const QString message = control<QLabel>(QStringLiteral("Label2"))->text();
-    showFarewellScreen();
+    windows::showFarewellScreen();
     int screens = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
         screens += w->objectName() == u"frmNagScreen2" && w->isVisible();

@@ -42,7 +42,7 @@ QList<frmMain *> quizWindows()
     return windows;
 }
 
-// The promotion the user sees where the two lie on each other.
+// One of the two promotions of the bottom strip.
 QWidget *promotion(const frmMain &form, frmMain::Promotion which)
 {
     return form.findChild<QWidget *>(which == frmMain::Promotion::CoBrand

@@ -2,10 +2,10 @@
 
 // Every test replaces the program's side effects through one SeamFixture: made in init(),
 // dropped in cleanup(). While it lives, pages opened, messages shown, save dialogs asked
-// for and ends asked for are recorded, messages are answered from a queue and save
-// dialogs with a fixed path, the clock and the random numbers are fixed and the settings
-// live in a temporary folder. Dropping it puts every
-// seam back to its default, so no test leaves anything behind for the next.
+// for and ends asked for are recorded; messages are answered from a queue and save
+// dialogs with a fixed path; the clock and the random numbers are fixed; and the settings
+// live in a temporary folder. Dropping it puts every seam back to its default, so no test
+// leaves anything behind for the next.
 
 #include "seams/Seams.h"
 
