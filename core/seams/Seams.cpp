@@ -114,9 +114,9 @@ int randomInRange(int low, int high)
     return low + int(std::floor(double(high - low + 1) * nextRandom()));
 }
 
-void setSettingsFile(const QString &iniPath)
+void setSettingsFile(const QString &location)
 {
-    g_settingsFile = iniPath;
+    g_settingsFile = location;
 }
 
 QString settingsFile()

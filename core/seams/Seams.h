@@ -72,8 +72,9 @@ double nextRandom();
 // A whole number from low to high inclusive, each equally likely.
 int randomInRange(int low, int high);
 
-// Where the per-user settings live. Empty, the default, means the platform's own place.
-void setSettingsFile(const QString &iniPath);
+// Where the per-user settings live: an INI file, or on Windows a registry key
+// ("HKEY_CURRENT_USER\Software\..."). Empty, the default, means the platform's own place.
+void setSettingsFile(const QString &location);
 QString settingsFile();
 
 // How the process ends. The default leaves the event loop with the status.

@@ -32,12 +32,20 @@ QString shifted(const QString &text, int offset)
 
 std::unique_ptr<QSettings> openStore()
 {
-    const QString file = seams::settingsFile();
-    if (!file.isEmpty())
-        return std::make_unique<QSettings>(file, QSettings::IniFormat);
+    const QString location = seams::settingsFile();
+    if (!location.isEmpty()) {
 #ifdef Q_OS_WIN
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       common::applicationName());
+        if (location.startsWith(QStringLiteral("HKEY_")))
+            return std::make_unique<QSettings>(location, QSettings::NativeFormat);
+#endif
+        return std::make_unique<QSettings>(location, QSettings::IniFormat);
+    }
+#ifdef Q_OS_WIN
+    // The key of its own under the current user's software settings: Qt files a store
+    // opened by organisation alone under "OrganizationDefaults" instead.
+    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\") +
+                                           common::applicationName(),
+                                       QSettings::NativeFormat);
 #else
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (folder.isEmpty())

@@ -4,14 +4,18 @@
 #include <QFile>
 #include <QSysInfo>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+#ifndef Q_OS_WIN
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 #endif
 
-#ifdef Q_OS_UNIX
+#ifndef Q_OS_WIN
 
 InstanceLock::InstanceLock(const QString &path) : m_path(path) {}
 
@@ -50,31 +54,32 @@ InstanceLock::Result InstanceLock::tryLock()
     return Result::Taken;
 }
 
-#else
+#elif defined(Q_OS_WIN)
 
-InstanceLock::InstanceLock(const QString &path) : m_path(path), m_lock(path)
+InstanceLock::InstanceLock(const QString &path) : m_path(path) {}
+
+InstanceLock::~InstanceLock()
 {
-    // Only a running copy keeps the lock: one that crashed or was killed leaves a file
-    // whose process is gone, and that file is taken over however recent it is.
-    m_lock.setStaleLockTime(0);
+    if (m_mutex)
+        ::CloseHandle(m_mutex);
 }
-
-InstanceLock::~InstanceLock() = default;
 
 InstanceLock::Result InstanceLock::tryLock()
 {
-    if (m_lock.tryLock(0))
+    if (m_mutex)
         return Result::Taken;
-    if (m_lock.error() != QLockFile::LockFailedError)
-        return Result::Unavailable;
-    qint64 pid = 0;
-    QString host, application;
-    if (!m_lock.getLockInfo(&pid, &host, &application)) {
-        // A copy died while writing the file. Removal fails while a living copy holds it.
-        return m_lock.removeStaleLockFile() && m_lock.tryLock(0) ? Result::Taken
-                                                                 : Result::HeldElsewhere;
+    // Made or opened in one step: when it was there already, another copy holds it. The
+    // mutex is never owned; that it exists is the lock.
+    const HANDLE mutex =
+        ::CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t *>(m_path.utf16()));
+    if (!mutex)
+        return Result::Unavailable; // the name is taken by another kind of object, or refused
+    if (::GetLastError() == ERROR_ALREADY_EXISTS) {
+        ::CloseHandle(mutex);
+        return Result::HeldElsewhere;
     }
-    return Result::HeldElsewhere;
+    m_mutex = mutex;
+    return Result::Taken;
 }
 
 #endif

@@ -1,16 +1,18 @@
 #pragma once
 
-// Keeps a second copy of the program out. On Unix the lock is the system's own lock on an
-// open file (flock): it belongs to the running process and is gone the moment the process
-// ends, however it ends, so a copy that crashed or was killed never blocks the next one
-// and nothing has to guess whether a left-over file is stale. Taking it writes nothing to
-// disk that must reach it, which keeps the start quick. Elsewhere it is a QLockFile.
+// Keeps a second copy of the program out. The lock belongs to the running process and is
+// gone the moment the process ends, however it ends, so a copy that crashed or was killed
+// never blocks the next one and nothing has to guess whether something left over is stale.
+// Taking it is one atomic step of the system's, so two copies started at once never both
+// run.
+//
+// On Unix it is the system's own lock on an open file (flock), named by the file's path;
+// taking it writes nothing to disk that must reach it, which keeps the start quick. On
+// Windows it is a named mutex, named by its name in the object namespace: the system
+// removes it with the last handle, which a process that ends always closes, and no file
+// can stand in its way.
 
 #include <QString>
-
-#ifndef Q_OS_UNIX
-#include <QLockFile>
-#endif
 
 class InstanceLock
 {
@@ -28,13 +30,14 @@ public:
     };
     Result tryLock();
 
+    // The lock file's path, or on Windows the mutex's name.
     QString fileName() const { return m_path; }
 
 private:
     QString m_path;
-#ifdef Q_OS_UNIX
-    int m_fd = -1;
+#ifdef Q_OS_WIN
+    void *m_mutex = nullptr;
 #else
-    QLockFile m_lock;
+    int m_fd = -1;
 #endif
 };

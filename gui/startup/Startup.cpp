@@ -6,6 +6,7 @@
 #include "settings/UpdateReminder.h"
 #include "windows/frmMain.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -21,10 +22,19 @@ int CoBrand_Randomize(frmMain &form)
 
 QString instanceLockPath()
 {
+#ifdef Q_OS_WIN
+    // A name in the session's own namespace, one for each executable name and user: the
+    // user's temporary folder tells users apart who share a session (Run as).
+    const QByteArray user = QCryptographicHash::hash(
+        QDir(QDir::tempPath()).canonicalPath().toLower().toUtf8(), QCryptographicHash::Sha1);
+    return QStringLiteral("Local\\") + common::applicationName() + u'-' +
+           QString::fromLatin1(user.toHex().left(16));
+#else
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
     return QDir(folder).filePath(common::applicationName() + QStringLiteral(".lock"));
+#endif
 }
 
 } // namespace startup

@@ -17,8 +17,9 @@ namespace startup {
 // it is even. Returns the number drawn.
 int CoBrand_Randomize(frmMain &form);
 
-// The lock file of the running copy, named after the program, in the per-user
-// runtime folder or, lacking one, the temp folder.
+// The lock of the running copy, named after the program: on Unix a file in the per-user
+// runtime folder or, lacking one, the temp folder; on Windows a mutex in the session's
+// namespace.
 QString instanceLockPath();
 
 } // namespace startup
