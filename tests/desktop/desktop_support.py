@@ -86,6 +86,13 @@ class Desktop:
     def __init__(self, workdir):
         self.workdir = workdir
         self.processes = []
+        try:
+            self._start(workdir)
+        except BaseException:
+            self.close()  # a desktop half started leaves no server behind
+            raise
+
+    def _start(self, workdir):
         self.display_name = ":" + self._start_server(
             "xvfb", ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24",
                      "-nolisten", "tcp", "-noreset"])
