@@ -13,14 +13,18 @@ namespace quiz {
 
 struct Position
 {
-    QStringView name;
+    const char *name; // in English; positionName() gives it in the user's language
     int resultCode;
-    QStringView imageKey; // the picture's file name
-    QStringView interpretation;
+    QStringView imageKey;       // the picture's file name
+    const char *interpretation; // in English, as the name
 };
 
 constexpr int PositionCount = 16;
 extern const std::array<Position, PositionCount> PositionCatalogue;
+
+// A position's name and interpretation in the user's language; empty outside 0 to 15.
+QString positionName(int positionIndex);
+QString positionInterpretation(int positionIndex);
 
 // The row whose result code is code, if any.
 std::optional<int> positionIndexForCode(int code);

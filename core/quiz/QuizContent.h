@@ -3,7 +3,7 @@
 // The questionnaire: twelve questions, forty-six answers and their weights.
 // Answer indexes run through the whole quiz in question order, top answer first.
 
-#include <QStringView>
+#include <QString>
 
 #include <array>
 
@@ -14,7 +14,7 @@ constexpr int AnswerCount = 46;
 
 struct Question
 {
-    QStringView text; // "1. ..." to "12. ..."
+    const char *text; // "1. ..." to "12. ...", in English
     int firstAnswer;  // answer index of the top answer
     int answerCount;  // 4, or 2 for the last question
 };
@@ -23,7 +23,9 @@ struct Question
 extern const std::array<qint16, AnswerCount> AnswerWeight;
 
 const std::array<Question, QuestionCount> &questions();
-QStringView answerText(int answerIndex);
+// A question's and an answer's text in the user's language; empty outside the quiz.
+QString questionText(int questionIndex);
+QString answerText(int answerIndex);
 // The question (0 to 11) an answer belongs to.
 int questionOfAnswer(int answerIndex);
 

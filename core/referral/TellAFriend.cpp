@@ -4,6 +4,8 @@
 #include "links/Links.h"
 #include "seams/Seams.h"
 
+#include <QCoreApplication>
+
 namespace referral {
 namespace {
 
@@ -55,26 +57,51 @@ Referral Referral::trimmed() const
             TrimSpaces(friendEmail)};
 }
 
+QString namePrompt()
+{
+    return QCoreApplication::translate("Referral", "Your Name");
+}
+
+QString emailPrompt()
+{
+    return QCoreApplication::translate("Referral", "Your Email Address");
+}
+
+QString messagePrompt()
+{
+    return QCoreApplication::translate("Referral", "Your Message");
+}
+
+QString friendNamePrompt()
+{
+    return QCoreApplication::translate("Referral", "Friend's Name");
+}
+
+QString friendEmailPrompt()
+{
+    return QCoreApplication::translate("Referral", "Friend's Email Address");
+}
+
 QString addressProblem(const Referral &referral)
 {
     if (referral.email == referral.friendEmail)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
+        return QCoreApplication::translate("Referral", "Please Enter Distinct Email Addresses");
     const auto proper = [](const QString &address) {
         return address.contains(u'@') && address.contains(u'.');
     };
     if (!proper(referral.email) || !proper(referral.friendEmail))
-        return QStringLiteral("Please Enter Proper Email Address");
+        return QCoreApplication::translate("Referral", "Please Enter Proper Email Address");
     return {};
 }
 
 QString detailsProblem(const Referral &referral)
 {
-    if (missing(referral.name, QStringLiteral("Your Name")))
-        return QStringLiteral("Please Enter Your Name");
-    if (missing(referral.message, QStringLiteral("Your Message")))
-        return QStringLiteral("Please Enter Your Message");
-    if (missing(referral.friendName, QStringLiteral("Friend's Name")))
-        return QStringLiteral("Please Enter Your Friend's Name");
+    if (missing(referral.name, namePrompt()))
+        return QCoreApplication::translate("Referral", "Please Enter Your Name");
+    if (missing(referral.message, messagePrompt()))
+        return QCoreApplication::translate("Referral", "Please Enter Your Message");
+    if (missing(referral.friendName, friendNamePrompt()))
+        return QCoreApplication::translate("Referral", "Please Enter Your Friend's Name");
     return {};
 }
 

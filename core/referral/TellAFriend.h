@@ -24,6 +24,14 @@ struct Referral
     friend bool operator==(const Referral &, const Referral &) = default;
 };
 
+// The prompts the form's boxes show while they are empty, in the user's language. A box
+// that still holds its prompt counts as empty.
+QString namePrompt();
+QString emailPrompt();
+QString messagePrompt();
+QString friendNamePrompt();
+QString friendEmailPrompt();
+
 // The message that stops a press because of the two addresses, or empty text.
 QString addressProblem(const Referral &referral);
 // The message that stops a press because of the names or the message, or empty text.

@@ -5,6 +5,7 @@
 #include "seams/Seams.h"
 #include "settings/Settings.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 
@@ -107,10 +108,11 @@ void RunUpdateReminder()
     if (difference >= -ReminderQuietDays && difference <= ReminderQuietDays)
         return;
 
-    const seams::MessageAnswer answer =
-        seams::showMessage({QStringLiteral("There maybe an update to this software available\r"
-                                           "Do you want to check for an update?"),
-                            seams::MessageIcon::Information, seams::MessageButtons::YesNo});
+    const seams::MessageAnswer answer = seams::showMessage(
+        {QCoreApplication::translate("UpdateReminder",
+                                     "There maybe an update to this software available\r"
+                                     "Do you want to check for an update?"),
+         seams::MessageIcon::Information, seams::MessageButtons::YesNo});
 
     const int count = installCount(ReadSetting(InstallKey));
     if (!WriteSetting(InstallKey, QString::number(count)) ||

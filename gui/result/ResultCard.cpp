@@ -4,6 +4,7 @@
 #include "quiz/PositionCatalogue.h"
 #include "theme/Theme.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -43,11 +44,10 @@ QRect cardPictureBox()
 
 QList<CardText> cardTexts(int positionIndex)
 {
-    const auto &position = quiz::PositionCatalogue[std::size_t(positionIndex)];
     const int centred = Qt::AlignHCenter | Qt::AlignTop;
     const int wrapped = centred | Qt::TextWordWrap;
     const QFont interpretationFont = cardFont(9.75, theme::Italic);
-    const QString interpretation = position.interpretation.toString();
+    const QString interpretation = quiz::positionInterpretation(positionIndex);
 
     // Heading, name and interpretation stand as one block, centred beside the picture.
     const QRect picture = cardPictureBox();
@@ -60,10 +60,10 @@ QList<CardText> cardTexts(int positionIndex)
     const int top = picture.top() + std::max(0, (picture.height() - textHeight) / 2);
 
     return {
-        {QStringLiteral("Your Couple Sleeping Position is"),
+        {QCoreApplication::translate("Result", "Your Couple Sleeping Position is"),
          cardFont(9.75, theme::Bold | theme::Underline), theme::white,
          QRect(Margin, top + 8, TextWidth, 20), centred},
-        {position.name.toString(), cardFont(12, theme::Bold), theme::cyan,
+        {quiz::positionName(positionIndex), cardFont(12, theme::Bold), theme::cyan,
          QRect(Margin, top + 36, TextWidth, 24), centred},
         {interpretation, interpretationFont, theme::white,
          QRect(QPoint(Margin, top + InterpretationTop),

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,9 +20,8 @@ namespace result {
 
 QString resultText(int positionIndex)
 {
-    const auto &position = quiz::PositionCatalogue[std::size_t(positionIndex)];
-    return QStringLiteral("Your Couple Sleeping Position is %1: %2")
-        .arg(position.name, position.interpretation);
+    return QCoreApplication::translate("Result", "Your Couple Sleeping Position is %1: %2")
+        .arg(quiz::positionName(positionIndex), quiz::positionInterpretation(positionIndex));
 }
 
 QString safeFileName(const QString &name)
@@ -37,8 +37,7 @@ QString safeFileName(const QString &name)
 
 QString suggestedFileName(int positionIndex)
 {
-    return safeFileName(quiz::PositionCatalogue[std::size_t(positionIndex)].name.toString() +
-                        QStringLiteral(".png"));
+    return safeFileName(quiz::positionName(positionIndex) + QStringLiteral(".png"));
 }
 
 namespace {
@@ -47,7 +46,7 @@ struct PictureFormat
 {
     QByteArray format;
     QStringList suffixes;
-    QString description;
+    const char *description; // in English
 };
 
 // The formats a card may be saved as, in the order the save dialog offers them, those this
@@ -58,12 +57,16 @@ QList<PictureFormat> writableFormats()
         const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
         QList<PictureFormat> list;
         for (const PictureFormat &format : {
-                 PictureFormat{"png", {QStringLiteral("png")}, QStringLiteral("PNG pictures")},
+                 PictureFormat{
+                     "png", {QStringLiteral("png")}, QT_TRANSLATE_NOOP("Result", "PNG pictures")},
                  PictureFormat{"jpeg",
                                {QStringLiteral("jpg"), QStringLiteral("jpeg")},
-                               QStringLiteral("JPEG pictures")},
-                 PictureFormat{"bmp", {QStringLiteral("bmp")}, QStringLiteral("BMP pictures")},
-                 PictureFormat{"webp", {QStringLiteral("webp")}, QStringLiteral("WebP pictures")},
+                               QT_TRANSLATE_NOOP("Result", "JPEG pictures")},
+                 PictureFormat{
+                     "bmp", {QStringLiteral("bmp")}, QT_TRANSLATE_NOOP("Result", "BMP pictures")},
+                 PictureFormat{"webp",
+                               {QStringLiteral("webp")},
+                               QT_TRANSLATE_NOOP("Result", "WebP pictures")},
              }) {
             if (writable.contains(format.format))
                 list.append(format);
@@ -82,7 +85,8 @@ QString pictureFilters()
         QStringList patterns;
         for (const QString &suffix : format.suffixes)
             patterns.append(QStringLiteral("*.") + suffix);
-        filters.append(format.description + QStringLiteral(" (") + patterns.join(u' ') + u')');
+        filters.append(QCoreApplication::translate("Result", format.description) +
+                       QStringLiteral(" (") + patterns.join(u' ') + u')');
     }
     return filters.join(QStringLiteral(";;"));
 }
@@ -119,17 +123,19 @@ bool saveResult(int positionIndex)
     // The dialog asked before replacing the file it was given, but not one whose name
     // was made longer here.
     if (file.path != chosen && QFileInfo::exists(file.path) &&
-        seams::showMessage({QStringLiteral("%1 already exists.\rDo you want to replace it?")
-                                .arg(QDir::toNativeSeparators(file.path)),
-                            seams::MessageIcon::Information, seams::MessageButtons::YesNo}) !=
+        seams::showMessage(
+            {QCoreApplication::translate("Result", "%1 already exists.\rDo you want to replace it?")
+                 .arg(QDir::toNativeSeparators(file.path)),
+             seams::MessageIcon::Information, seams::MessageButtons::YesNo}) !=
             seams::MessageAnswer::Yes)
         return false;
     QString error;
     if (writePicture(drawCard(positionIndex), file.path, file.format, &error))
         return true;
-    seams::showMessage({QStringLiteral("The result could not be saved as %1\r%2")
-                            .arg(QDir::toNativeSeparators(file.path), error),
-                        seams::MessageIcon::Critical, seams::MessageButtons::Ok});
+    seams::showMessage(
+        {QCoreApplication::translate("Result", "The result could not be saved as %1\r%2")
+             .arg(QDir::toNativeSeparators(file.path), error),
+         seams::MessageIcon::Critical, seams::MessageButtons::Ok});
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "settings/UpdateReminder.h"
 #include "windows/frmMain.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
@@ -71,8 +72,9 @@ bool Startup::lockForThisCopy()
 bool Startup::run()
 {
     if (!lockForThisCopy()) {
-        seams::showMessage({QStringLiteral("Application is already running"),
-                            seams::MessageIcon::Information, seams::MessageButtons::Ok});
+        seams::showMessage(
+            {QCoreApplication::translate("Startup", "Application is already running"),
+             seams::MessageIcon::Information, seams::MessageButtons::Ok});
         return false;
     }
 

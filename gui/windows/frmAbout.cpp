@@ -2,8 +2,8 @@
 
 #include "common/AppInfo.h"
 #include "links/Links.h"
-#include "widgets/ClickableLabel.h"
 #include "theme/Theme.h"
+#include "widgets/ClickableLabel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,9 +31,9 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 
     Label1 = theme::makeLabel<QLabel>(
         this, QStringLiteral("Label1"),
-        QStringLiteral("Vela Nestpose interprets the sleeping position that you and your partner "
-                       "adopt. Different positions show different sides of one's personality, so "
-                       "knowing yours helps you analyse the relationship you share."),
+        tr("Vela Nestpose interprets the sleeping position that you and your partner "
+           "adopt. Different positions show different sides of one's personality, so "
+           "knowing yours helps you analyse the relationship you share."),
         theme::verdana(8.25), theme::silver);
     theme::place(Label1, 240, 840, 6495, 855);
     Label1->setWordWrap(true);
@@ -42,23 +42,22 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     const QFont linkFont = theme::verdana(8.25, theme::Bold | theme::Underline);
     lblHomePage =
         theme::makeLink(this, QStringLiteral("lblHomePage"),
-                        QStringLiteral("Click here to visit ") + links::forumHomeUrl().toString(),
+                        tr("Click here to visit %1").arg(links::forumHomeUrl().toString()),
                         linkFont, theme::cyan, links::OpenForumHome);
     theme::place(lblHomePage, 2040, 1800, 4650, 195);
 
-    Label3 = theme::makeLabel<QLabel>(
-        this, QStringLiteral("Label3"),
-        QStringLiteral("Home Business Opportunity. Start your own Internet "
-                       "business and make money online. Get this software "
-                       "fully branded for your website."),
-        theme::verdana(8.25, theme::Bold), theme::silver);
+    Label3 = theme::makeLabel<QLabel>(this, QStringLiteral("Label3"),
+                                      tr("Home Business Opportunity. Start your own Internet "
+                                         "business and make money online. Get this software "
+                                         "fully branded for your website."),
+                                      theme::verdana(8.25, theme::Bold), theme::silver);
     theme::place(Label3, 360, 2280, 6255, 615);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblCobrand = theme::makeLink(this, QStringLiteral("lblCobrand"),
-                                 QStringLiteral("Click here for more details."), linkFont,
-                                 theme::cyan, links::OpenFullBrandPage);
+    lblCobrand =
+        theme::makeLink(this, QStringLiteral("lblCobrand"), tr("Click here for more details."),
+                        linkFont, theme::cyan, links::OpenFullBrandPage);
     theme::place(lblCobrand, 4080, 2880, 2670, 195);
 
     Line1 = new QFrame(this);
@@ -66,7 +65,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Line1->setGeometry(-4, theme::px(3240) - 1, theme::px(6900) + 1, 2);
     theme::setColours(Line1, theme::white, theme::white);
 
-    cmdOK = theme::makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"),
+    cmdOK = theme::makeButton(this, QStringLiteral("cmdOK"), tr("&OK"),
                               theme::verdana(8.25, theme::Bold), theme::silver);
     theme::place(cmdOK, 5520, 3480, 1260, 345);
     cmdOK->setDefault(true);

@@ -24,8 +24,14 @@
 
 namespace {
 
-const QString NextCaption = QStringLiteral("Click here to go to the next question");
-const QString ResultCaption = QStringLiteral("Get My Vela Nestpose Result");
+QString nextCaption()
+{
+    return frmMain::tr("Click here to go to the next question");
+}
+QString resultCaption()
+{
+    return frmMain::tr("Get My Vela Nestpose Result");
+}
 
 QFrame *makeFrame(QWidget *parent, const QString &name)
 {
@@ -63,7 +69,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     buildPromotionStrip(client);
 
-    cmdExit = theme::makeButton(client, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), font(),
+    cmdExit = theme::makeButton(client, QStringLiteral("cmdExit"), tr("E&xit"), font(),
                                 theme::exitButtonFace);
     theme::place(cmdExit, 2280, 8040, 2085, 315);
     // Out of sight, so Tab must not land on it; its access key still works.
@@ -76,30 +82,27 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
 void frmMain::buildMenus()
 {
-    nuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    nuFile = menuBar()->addMenu(tr("&File"));
     nuFile->setObjectName(QStringLiteral("nuFile"));
-    mnuExit = nuFile->addAction(QStringLiteral("E&xit"), this, &frmMain::cmdExit_Click);
+    mnuExit = nuFile->addAction(tr("E&xit"), this, &frmMain::cmdExit_Click);
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"), this, links::OpenOnlineHelp);
+    mnuOnline = mnuHelp->addAction(tr("&Online Help"), this, links::OpenOnlineHelp);
     mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
-    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"), this, links::OpenForumHome);
+    mnuVisit = mnuHelp->addAction(tr("&Visit Us Online"), this, links::OpenForumHome);
     mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuFileSep1"));
-    mnuUpdate = mnuHelp->addAction(QStringLiteral("&Check for Software Update"), this,
-                                   links::OpenDownloadPage);
+    mnuUpdate = mnuHelp->addAction(tr("&Check for Software Update"), this, links::OpenDownloadPage);
     mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
-    mnuAbout =
-        mnuHelp->addAction(QStringLiteral("&About Software"), this, &frmMain::mnuAbout_Click);
+    mnuAbout = mnuHelp->addAction(tr("&About Software"), this, &frmMain::mnuAbout_Click);
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 
-    mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"), this, links::OpenDonatePage);
+    mnuDonate = menuBar()->addAction(tr("&Donate"), this, links::OpenDonatePage);
     mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
-    mnumakemoney =
-        menuBar()->addAction(QStringLiteral("Make Money &Online"), this, links::OpenFullBrandPage);
+    mnumakemoney = menuBar()->addAction(tr("Make Money &Online"), this, links::OpenFullBrandPage);
     mnumakemoney->setObjectName(QStringLiteral("mnumakemoney"));
     mnumakemoney->setEnabled(false);
 }
@@ -110,7 +113,7 @@ void frmMain::buildBanner(QWidget *client)
     theme::place(Frame2, 0, 0, 9015, 615);
     Label61 = theme::makeLink(
         Frame2, QStringLiteral("Label61"),
-        QStringLiteral("All things mystic, one friendly forum. Visit us at ") + links::forumHost(),
+        tr("All things mystic, one friendly forum. Visit us at %1").arg(links::forumHost()),
         theme::verdana(9, theme::Bold | theme::Underline), theme::cyan, links::OpenForumHome);
     theme::place(Label61, 120, 120, 8760, 465);
     Label61->setAlignment(Qt::AlignCenter);
@@ -123,28 +126,26 @@ void frmMain::buildQuizPage()
     // Sized now, so that texts are fitted to the real page.
     fraName->resize(pages->size());
 
-    Label1 = theme::makeLabel(
-        fraName, QStringLiteral("Label1"),
-        QStringLiteral("Vela Nestpose gives you the interpretation of the sleeping "
-                       "pose that you and partner adopt. Your sleeping pose is a "
-                       "reflection of the kind of relationship you share."),
-        theme::verdana(8.25, theme::Bold), theme::lightCyan);
+    Label1 = theme::makeLabel(fraName, QStringLiteral("Label1"),
+                              tr("Vela Nestpose gives you the interpretation of the sleeping "
+                                 "pose that you and partner adopt. Your sleeping pose is a "
+                                 "reflection of the kind of relationship you share."),
+                              theme::verdana(8.25, theme::Bold), theme::lightCyan);
     theme::place(Label1, 120, 240, 8775, 615);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
 
-    Label4 =
-        theme::makeLabel(fraName, QStringLiteral("Label4"),
-                         QStringLiteral("Answer the below question only on your instincts and see "
-                                        "what the result has to show!"),
-                         theme::verdana(8.25, theme::Bold), theme::red);
+    Label4 = theme::makeLabel(fraName, QStringLiteral("Label4"),
+                              tr("Answer the below question only on your instincts and see "
+                                 "what the result has to show!"),
+                              theme::verdana(8.25, theme::Bold), theme::red);
     theme::place(Label4, 285, 840, 8445, 195);
     Label4->setAlignment(Qt::AlignCenter);
     theme::sizeToText(Label4);
 
-    Label3 = theme::makeLabel(fraName, QStringLiteral("Label3"),
-                              QStringLiteral("Answer the following question"),
-                              theme::verdana(11.25, theme::Bold | theme::Underline), theme::red);
+    Label3 =
+        theme::makeLabel(fraName, QStringLiteral("Label3"), tr("Answer the following question"),
+                         theme::verdana(11.25, theme::Bold | theme::Underline), theme::red);
     theme::place(Label3, 120, 1200, 3690, 270);
     theme::sizeToText(Label3);
 
@@ -156,7 +157,7 @@ void frmMain::buildQuizPage()
     // right after (buildLaterPages).
     buildQuestion(0);
 
-    cmdNext = theme::makeButton(fraName, QStringLiteral("cmdNext"), NextCaption,
+    cmdNext = theme::makeButton(fraName, QStringLiteral("cmdNext"), nextCaption(),
                                 theme::verdana(8.25, theme::Bold), theme::white);
     theme::place(cmdNext, 120, 4320, 8805, 495);
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
@@ -166,7 +167,7 @@ void frmMain::buildQuestion(int q)
 {
     const auto &question = quiz::questions()[std::size_t(q)];
     auto *frame =
-        theme::makeFrame(questionStack, QStringLiteral("fraQ_%1").arg(q), question.text.toString(),
+        theme::makeFrame(questionStack, QStringLiteral("fraQ_%1").arg(q), quiz::questionText(q),
                          theme::verdana(11.25, theme::Bold), theme::yellow, theme::darkBrown);
     fraQ[std::size_t(q)] = frame;
     addPage(questionStack, frame);
@@ -175,7 +176,7 @@ void frmMain::buildQuestion(int q)
     const int width = (q == 8 || q == 9) ? 8295 : 8415;
     for (int i = 0; i < question.answerCount; ++i) {
         const int a = question.firstAnswer + i;
-        auto *option = new QRadioButton(quiz::answerText(a).toString(), frame);
+        auto *option = new QRadioButton(quiz::answerText(a), frame);
         option->setObjectName(QStringLiteral("optQ_%1").arg(a));
         option->setFont(answerFont);
         theme::setColours(option, theme::cyan, theme::darkBrown);
@@ -241,15 +242,15 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::buildResultPage()
 {
-    fraResult = theme::makeFrame(pages, QStringLiteral("fraResult"),
-                                 QStringLiteral("Your Nestpose Interpretation"),
-                                 theme::verdana(9, theme::Bold), theme::cyan, theme::darkBrown);
+    fraResult =
+        theme::makeFrame(pages, QStringLiteral("fraResult"), tr("Your Nestpose Interpretation"),
+                         theme::verdana(9, theme::Bold), theme::cyan, theme::darkBrown);
     addPage(pages, fraResult);
 
-    Label2 = theme::makeLink(fraResult, QStringLiteral("Label2"),
-                             QStringLiteral("Your Couple Sleeping Position is"),
-                             theme::verdana(9.75, theme::Bold | theme::Underline), theme::white,
-                             links::OpenFullBrandPage, Qt::ArrowCursor);
+    Label2 =
+        theme::makeLink(fraResult, QStringLiteral("Label2"), tr("Your Couple Sleeping Position is"),
+                        theme::verdana(9.75, theme::Bold | theme::Underline), theme::white,
+                        links::OpenFullBrandPage, Qt::ArrowCursor);
     theme::place(Label2, 960, 360, 3480, 240);
     theme::sizeToText(Label2);
 
@@ -273,9 +274,9 @@ void frmMain::buildResultPage()
     picSPosition->resize(pictures::PictureSize + QSize(2, 2));
     theme::setColours(picSPosition, theme::white, theme::darkBrown);
     picSPosition->showPosition(0);
-    picSPosition->setAccessibleName(quiz::PositionCatalogue[0].name.toString());
+    picSPosition->setAccessibleName(quiz::positionName(0));
 
-    cmdBack = theme::makeButton(fraResult, QStringLiteral("cmdBack"), QStringLiteral("Back"),
+    cmdBack = theme::makeButton(fraResult, QStringLiteral("cmdBack"), tr("Back"),
                                 theme::verdana(8.25, theme::Bold), theme::silver);
     theme::place(cmdBack, 120, 4560, 5295, 495);
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
@@ -296,11 +297,10 @@ void frmMain::buildResultMenu()
         fraResult->addAction(action);
         return action;
     };
-    mnuCopyResult = addAction(QStringLiteral("&Copy Result"), QStringLiteral("mnuCopyResult"),
+    mnuCopyResult = addAction(tr("&Copy Result"), QStringLiteral("mnuCopyResult"),
                               QKeySequence::Copy, result::copyResult);
-    mnuSaveResult =
-        addAction(QStringLiteral("&Save Result As Picture..."), QStringLiteral("mnuSaveResult"),
-                  QKeySequence::Save, result::saveResult);
+    mnuSaveResult = addAction(tr("&Save Result As Picture..."), QStringLiteral("mnuSaveResult"),
+                              QKeySequence::Save, result::saveResult);
 
     mnuResult = new QMenu(this);
     mnuResult->setObjectName(QStringLiteral("mnuResult"));
@@ -326,22 +326,20 @@ void frmMain::buildPromotionStrip(QWidget *client)
     theme::place(Frame5, 0, 5760, 9015, 855);
 
     const QFont font = theme::verdana(8.25, theme::Bold | theme::Underline);
-    lblCobrand =
-        theme::makeLink(Frame5, QStringLiteral("lblCobrand"),
-                        QStringLiteral("Co-brand this software for your site.  Increase loyalty "
-                                       "and traffic to your site. Put your site's name &  link "
-                                       "here. See \"Help\" for details.    Click Here for more "
-                                       "info on co-branding."),
-                        font, theme::cyan, links::OpenCoBrandPage);
+    lblCobrand = theme::makeLink(Frame5, QStringLiteral("lblCobrand"),
+                                 tr("Co-brand this software for your site.  Increase loyalty "
+                                    "and traffic to your site. Put your site's name &  link "
+                                    "here. See \"Help\" for details.    Click Here for more "
+                                    "info on co-branding."),
+                                 font, theme::cyan, links::OpenCoBrandPage);
     theme::place(lblCobrand, 120, 160, 8745, 615);
 
-    lblFullBrand =
-        theme::makeLink(Frame5, QStringLiteral("lblFullBrand"),
-                        QStringLiteral("Home Business Opportunity. Start your own Internet "
-                                       "business and make money online. Get this software "
-                                       "fully branded for your website. Click here for more "
-                                       "details."),
-                        font, theme::cyan, links::OpenFullBrandPage);
+    lblFullBrand = theme::makeLink(Frame5, QStringLiteral("lblFullBrand"),
+                                   tr("Home Business Opportunity. Start your own Internet "
+                                      "business and make money online. Get this software "
+                                      "fully branded for your website. Click here for more "
+                                      "details."),
+                                   font, theme::cyan, links::OpenFullBrandPage);
     theme::place(lblFullBrand, 120, 165, 8745, 615);
 
     for (QLabel *promotion :
@@ -359,7 +357,7 @@ void frmMain::Form_Load()
 
 void frmMain::showFirstQuestion()
 {
-    cmdNext->setText(NextCaption);
+    cmdNext->setText(nextCaption());
     pages->setCurrentWidget(fraName);
     raiseQuestion(0);
     cmdNext->setFocus();
@@ -379,14 +377,13 @@ quiz::Selection frmMain::chosenAnswers() const
 void frmMain::showPosition(int positionIndex)
 {
     buildLaterPages();
-    const auto &position = quiz::PositionCatalogue[std::size_t(positionIndex)];
     m_positionShown = positionIndex;
-    lblSName->setText(position.name.toString());
+    lblSName->setText(quiz::positionName(positionIndex));
     theme::sizeToText(lblSName);
     if (!picSPosition->showPosition(positionIndex))
         return;
-    picSPosition->setAccessibleName(position.name.toString());
-    lblCoupleSPositionDesc->setText(position.interpretation.toString());
+    picSPosition->setAccessibleName(quiz::positionName(positionIndex));
+    lblCoupleSPositionDesc->setText(quiz::positionInterpretation(positionIndex));
 }
 
 void frmMain::ComputePosition()
@@ -424,7 +421,7 @@ void frmMain::cmdNext_Click()
         return;
     }
     ++intQuestionIndex;
-    cmdNext->setText(intQuestionIndex == quiz::QuestionCount - 1 ? ResultCaption : NextCaption);
+    cmdNext->setText(intQuestionIndex == quiz::QuestionCount - 1 ? resultCaption() : nextCaption());
     raiseQuestion(intQuestionIndex);
 }
 

@@ -5,9 +5,9 @@
 #include "referral/TellAFriend.h"
 #include "seams/Seams.h"
 #include "shutdown/Shutdown.h"
+#include "theme/Theme.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PromptedField.h"
-#include "theme/Theme.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -85,8 +85,8 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     Picture1->setAutoFillBackground(true);
     Picture1->setAccessibleName(common::title());
 
-    Label1 =
-        label(client, QStringLiteral("Label1"), common::windowCaption(), theme::applicationFont(18));
+    Label1 = label(client, QStringLiteral("Label1"), common::windowCaption(),
+                   theme::applicationFont(18));
     theme::place(Label1, 720, 240, 6300, 435);
     theme::sizeToText(Label1);
 
@@ -96,8 +96,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     theme::place(Label2, 120, 840, 6975, 1095);
 
     Check1 = theme::makeButton(client, QStringLiteral("Check1"),
-                               QStringLiteral("Click Here To Visit ") + links::forumHost() +
-                                   QStringLiteral(" Now"),
+                               tr("Click Here To Visit %1 Now").arg(links::forumHost()),
                                theme::verdana(14.25));
     Check1->setCheckable(true);
     // A check box in a button's clothes: Space ticks it, Enter does not.
@@ -112,31 +111,31 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     connect(Check1, &QPushButton::toggled, this, &frmNagScreen2::Check1_Toggled);
 
     // Neither button is the window's default: Enter presses the one that has the focus.
-    cmdClose = theme::makeButton(client, QStringLiteral("cmdClose"), QStringLiteral("E&xit"),
+    cmdClose = theme::makeButton(client, QStringLiteral("cmdClose"), tr("E&xit"),
                                  theme::applicationFont());
     theme::place(cmdClose, 6000, 2760, 1245, 375);
     connect(cmdClose, &QPushButton::clicked, this, [] { shutdown::UnloadAllAndEnd(); });
 
     const QFont frameFont = theme::verdana(9.75, theme::Bold);
-    Frame2 = theme::makeFrame(client, QStringLiteral("Frame2"), QStringLiteral("Refer A Friend"),
-                              frameFont, theme::white, theme::navy);
+    Frame2 = theme::makeFrame(client, QStringLiteral("Frame2"), tr("Refer A Friend"), frameFont,
+                              theme::white, theme::navy);
     theme::place(Frame2, 120, 3240, 7065, 1455);
 
     txtName = lineBox(QStringLiteral("txtName"), Frame2);
     theme::place(txtName, 85, 360, 3375, 285);
-    m_name = new PromptedField(txtName, QStringLiteral("Your Name"));
+    m_name = new PromptedField(txtName, referral::namePrompt());
 
     txtEmail = lineBox(QStringLiteral("txtEmail"), Frame2);
     theme::place(txtEmail, 3600, 360, 3375, 285);
-    m_email = new PromptedField(txtEmail, QStringLiteral("Your Email Address"));
+    m_email = new PromptedField(txtEmail, referral::emailPrompt());
 
     txtFriendName = lineBox(QStringLiteral("txtFriendName"), Frame2);
     theme::place(txtFriendName, 85, 720, 3375, 285);
-    m_friendName = new PromptedField(txtFriendName, QStringLiteral("Friend's Name"));
+    m_friendName = new PromptedField(txtFriendName, referral::friendNamePrompt());
 
     txtFriendEmail = lineBox(QStringLiteral("txtFriendEmail"), Frame2);
     theme::place(txtFriendEmail, 3600, 720, 3375, 285);
-    m_friendEmail = new PromptedField(txtFriendEmail, QStringLiteral("Friend's Email Address"));
+    m_friendEmail = new PromptedField(txtFriendEmail, referral::friendEmailPrompt());
 
     // Lies below the frame's visible area: never seen, but reachable with the Tab key.
     txtMessage = new QPlainTextEdit(Frame2);
@@ -148,24 +147,23 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     // without a space in it takes Qt minutes, with the window frozen meanwhile.
     txtMessage->setLineWrapMode(QPlainTextEdit::NoWrap);
     theme::place(txtMessage, 4800, 3600, 1815, 495);
-    m_message = new PromptedField(txtMessage, QStringLiteral("Your Message"),
-                                  QStringLiteral("Your Message\r\n"));
+    m_message = new PromptedField(txtMessage, referral::messagePrompt(),
+                                  referral::messagePrompt() + QStringLiteral("\r\n"));
 
     for (PromptedField *field : {m_name, m_email, m_friendName, m_friendEmail, m_message})
         field->box()->setAccessibleName(field->prompt());
     for (PromptedField *field : {m_email, m_friendEmail})
-        field->refuseTypedSpaces(QStringLiteral("Email Address Cannot Contain Space"));
+        field->refuseTypedSpaces(tr("Email Address Cannot Contain Space"));
 
-    cmdSubmit = theme::makeButton(Frame2, QStringLiteral("cmdSubmit"),
-                                  QStringLiteral("Refer A Friend &Now"), theme::applicationFont());
+    cmdSubmit = theme::makeButton(Frame2, QStringLiteral("cmdSubmit"), tr("Refer A Friend &Now"),
+                                  theme::applicationFont());
     theme::keepPlatformLook(cmdSubmit);
     cmdSubmit->setFont(theme::verdana(8.25, theme::Bold));
     theme::place(cmdSubmit, 1920, 1080, 3375, 285);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
 
-    Frame6 = theme::makeFrame(client, QStringLiteral("Frame6"),
-                              QStringLiteral("Download Orivane Softwares"), frameFont, theme::white,
-                              theme::navy);
+    Frame6 = theme::makeFrame(client, QStringLiteral("Frame6"), tr("Download Orivane Softwares"),
+                              frameFont, theme::white, theme::navy);
     theme::place(Frame6, 7320, 120, 3735, 4575);
 
     Label3 = label(Frame6, QStringLiteral("Label3"), promotion(), theme::verdana(9), theme::white);
@@ -174,7 +172,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     theme::narrowUntil(Label3, [this] { return theme::wrappedTextFits(Label3); });
 
     lblGoToHome = theme::makeLink(Frame6, QStringLiteral("lblGoToHome"),
-                                  QStringLiteral("Click Here To Visit Orivane Softwares"),
+                                  tr("Click Here To Visit Orivane Softwares"),
                                   theme::verdana(9, theme::Bold | theme::Underline), theme::yellow,
                                   links::OpenSoftwareCatalog);
     lblGoToHome->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -204,31 +202,26 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
 
 QString frmNagScreen2::supportMessage(int k)
 {
-    const QString d = links::forumHost();
     switch (k) {
     case 0:
-        return QStringLiteral("Orivane Softwares, such as this can be created and maintained "
-                              "only with your support. The best way to support Orivane is to "
-                              "visit ") +
-               d +
-               QStringLiteral(" regularly and take part in the discussions and other "
-                              "activities on the board.");
+        return tr("Orivane Softwares, such as this can be created and maintained only with your "
+                  "support. The best way to support Orivane is to visit %1 regularly and take "
+                  "part in the discussions and other activities on the board.")
+            .arg(links::forumHost());
     case 1:
-        return QStringLiteral("Visit ") + d + QStringLiteral(" regularly. Support ") + d +
-               QStringLiteral(" by taking part in the discussions and other activities. These "
-                              "softwares cannot be supported and maintained, without you "
-                              "regularly visiting ") +
-               d;
+        return tr("Visit %1 regularly. Support %1 by taking part in the discussions and other "
+                  "activities. These softwares cannot be supported and maintained, without you "
+                  "regularly visiting %1")
+            .arg(links::forumHost());
     case 2:
-        return d +
-               QStringLiteral(" is a FREE online discussion forum for all things mystic. To "
-                              "help ") +
-               d + QStringLiteral(" develop and maintain this software visit Orivane regularly.");
+        return tr("%1 is a FREE online discussion forum for all things mystic. To help %1 "
+                  "develop and maintain this software visit Orivane regularly.")
+            .arg(links::forumHost());
     default:
-        return d + QStringLiteral(" needs your help. All you need to do is visit ") + d +
-               QStringLiteral(" regularly and take part in the various discussions and "
-                              "activites to help us maintain and develop more Orivane "
-                              "Softwares.");
+        return tr("%1 needs your help. All you need to do is visit %1 regularly and take part in "
+                  "the various discussions and activites to help us maintain and develop more "
+                  "Orivane Softwares.")
+            .arg(links::forumHost());
     }
 }
 
@@ -252,7 +245,7 @@ void frmNagScreen2::Check1_Toggled(bool checked)
 void frmNagScreen2::cmdSubmit_Click()
 {
     referral::ReferAFriend({m_name->text(), m_email->text(), m_message->text(),
-                                  m_friendName->text(), m_friendEmail->text()});
+                            m_friendName->text(), m_friendEmail->text()});
 }
 
 void frmNagScreen2::closeEvent(QCloseEvent *event)

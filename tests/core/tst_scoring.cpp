@@ -56,8 +56,9 @@ void tst_Scoring::questionnaireShape()
     for (int q = 0; q < quiz::QuestionCount; ++q) {
         const auto &question = questions[std::size_t(q)];
         const QString prefix = QString::number(q + 1) + QStringLiteral(". ");
-        QVERIFY2(question.text.startsWith(prefix), qPrintable(question.text.toString()));
-        QVERIFY(question.text.size() > prefix.size() + 10);
+        const QString text = quiz::questionText(q);
+        QVERIFY2(text.startsWith(prefix), qPrintable(text));
+        QVERIFY(text.size() > prefix.size() + 10);
         QCOMPARE(question.firstAnswer, nextAnswer);
         QCOMPARE(question.answerCount, q == 11 ? 2 : 4);
         for (int a = question.firstAnswer; a < question.firstAnswer + question.answerCount; ++a) {
@@ -77,7 +78,7 @@ void tst_Scoring::questionnaireShape()
 void tst_Scoring::catalogueContent()
 {
     QString previousKey;
-    QSet<QStringView> interpretations;
+    QSet<QString> interpretations;
     for (const auto &position : quiz::PositionCatalogue) {
         const QString key = position.imageKey.toString();
         QVERIFY2(previousKey < key, "picture keys must be in alphabetical order");
@@ -86,7 +87,7 @@ void tst_Scoring::catalogueContent()
         QVERIFY(!key.contains(u' '));
         previousKey = key;
 
-        const QStringView text = position.interpretation;
+        const QString text = QString::fromUtf8(position.interpretation);
         QVERIFY(!text.trimmed().isEmpty());
         interpretations.insert(text);
     }
@@ -138,7 +139,7 @@ void tst_Scoring::resultTable()
     QCOMPARE(quiz::positionIndexForCode(code), std::optional<int>(index));
     const auto &row = quiz::PositionCatalogue[std::size_t(index)];
     QCOMPARE(row.resultCode, code);
-    QCOMPARE(row.name.toString(), name);
+    QCOMPARE(QString::fromUtf8(row.name), name);
     QCOMPARE(row.imageKey.toString(), key);
 
     // A zero or a three anywhere in the code names nothing.
@@ -193,7 +194,7 @@ void tst_Scoring::examples()
     QCOMPARE(resultCode(selection), code);
     const auto index = positionIndexFor(selection);
     QVERIFY(index.has_value());
-    QCOMPARE(quiz::PositionCatalogue[std::size_t(*index)].name.toString(), name);
+    QCOMPARE(quiz::positionName(*index), name);
 }
 
 // Flag sets the window never produces: the range is summed, the questions are not consulted.

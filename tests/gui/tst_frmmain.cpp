@@ -1,12 +1,12 @@
 #include "Controls.h"
 #include "SeamFixture.h"
 #include "links/Links.h"
+#include "pictures/PositionPictures.h"
 #include "quiz/PositionCatalogue.h"
 #include "seams/Seams.h"
 #include "shutdown/Shutdown.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PicturePane.h"
-#include "pictures/PositionPictures.h"
 #include "windows/frmAbout.h"
 #include "windows/frmMain.h"
 
@@ -184,9 +184,9 @@ void tst_frmMain::layout()
     // So does every interpretation, in its wrapping box.
     QLabel *description = control<QLabel>(u"lblCoupleSPositionDesc"_s);
     for (const auto &position : quiz::PositionCatalogue) {
-        description->setText(position.interpretation.toString());
+        description->setText(QString::fromUtf8(position.interpretation));
         QVERIFY2(description->heightForWidth(description->width()) <= description->height(),
-                 qPrintable(position.name.toString()));
+                 qPrintable(QString::fromUtf8(position.name)));
     }
     for (QAbstractButton *button : window().findChildren<QAbstractButton *>()) {
         QVERIFY2(button->sizeHint().width() <= button->width() + 4,
@@ -325,8 +325,9 @@ void tst_frmMain::results()
 
     answerQuiz(answers);
     const auto &row = quiz::PositionCatalogue[std::size_t(position)];
-    QCOMPARE(control<QLabel>(u"lblSName"_s)->text(), row.name.toString());
-    QCOMPARE(control<QLabel>(u"lblCoupleSPositionDesc"_s)->text(), row.interpretation.toString());
+    QCOMPARE(control<QLabel>(u"lblSName"_s)->text(), QString::fromUtf8(row.name));
+    QCOMPARE(control<QLabel>(u"lblCoupleSPositionDesc"_s)->text(),
+             QString::fromUtf8(row.interpretation));
     QCOMPARE(control<PicturePane>(u"picSPosition"_s)->positionIndex(), position);
     QVERIFY(!control<PicturePane>(u"picSPosition"_s)->pixmap().isNull());
     QCOMPARE(control<PicturePane>(u"picSPosition"_s)->pixmap().deviceIndependentSize().toSize(),
@@ -334,7 +335,9 @@ void tst_frmMain::results()
     // The name label fits its text and keeps its left edge.
     QCOMPARE(control<QLabel>(u"lblSName"_s)->x(), 147);
     QVERIFY(control<QLabel>(u"lblSName"_s)->width() >=
-            control<QLabel>(u"lblSName"_s)->fontMetrics().horizontalAdvance(row.name.toString()));
+            control<QLabel>(u"lblSName"_s)
+                ->fontMetrics()
+                .horizontalAdvance(QString::fromUtf8(row.name)));
 }
 
 void tst_frmMain::choicesKeptAcrossBack()
@@ -573,11 +576,11 @@ void tst_frmMain::closingStep()
 void tst_frmMain::accessibleNames()
 {
     QCOMPARE(accessibleName(control<QPushButton>(u"cmdNext"_s)), NextCaption);
-    QCOMPARE(accessibleName(option(0)), quiz::answerText(0).toString());
+    QCOMPARE(accessibleName(option(0)), quiz::answerText(0));
     QCOMPARE(accessibleName(control<QLabel>(u"Label1"_s)), control<QLabel>(u"Label1"_s)->text());
     QCOMPARE(accessibleName(control<ClickableLabel>(u"Label61"_s)),
              control<ClickableLabel>(u"Label61"_s)->text());
-    QCOMPARE(accessibleName(question(0)), quiz::questions()[0].text.toString());
+    QCOMPARE(accessibleName(question(0)), quiz::questionText(0));
     QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(window().menuBar());
     QStringList menuNames;
     for (int i = 0; i < bar->childCount(); ++i)

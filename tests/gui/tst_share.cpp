@@ -36,7 +36,7 @@ constexpr int FiremansCarry = 4; // the result of the first answers
 
 QString positionName(int positionIndex)
 {
-    return quiz::PositionCatalogue[std::size_t(positionIndex)].name.toString();
+    return quiz::positionName(positionIndex);
 }
 
 // The files in a folder, hidden ones included: a half-written file must not hide.
@@ -268,7 +268,7 @@ void tst_Share::copy()
     QVERIFY(data->hasImage());
     QCOMPARE(qvariant_cast<QImage>(data->imageData()), result::drawCard(FiremansCarry));
     QCOMPARE(data->text(), u"Your Couple Sleeping Position is Fireman's Carry: "_s +
-                               quiz::PositionCatalogue[FiremansCarry].interpretation.toString());
+                               quiz::positionInterpretation(FiremansCarry));
 
     // Another result: another card.
     m_window->showPosition(12);
@@ -560,7 +560,7 @@ void tst_Share::cardLayout()
         QCOMPARE(texts.size(), 4);
         QCOMPARE(texts[0].text, u"Your Couple Sleeping Position is"_s);
         QCOMPARE(texts[1].text, positionName(i));
-        QCOMPARE(texts[2].text, quiz::PositionCatalogue[std::size_t(i)].interpretation.toString());
+        QCOMPARE(texts[2].text, quiz::positionInterpretation(i));
         QCOMPARE(texts[3].text, u"Vela Nestpose"_s);
         for (const result::CardText &text : texts) {
             const QString what = positionName(i) + u": "_s + text.text.left(20);
