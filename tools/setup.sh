@@ -3,7 +3,8 @@
 # Source it; it defines ensure_packages and configure_build.
 
 NESTPOSE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-NESTPOSE_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev fonts-dejavu-core)
+NESTPOSE_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev fonts-dejavu-core
+                   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 ensure_packages() {
     local missing=() pkg
