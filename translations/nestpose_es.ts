@@ -4,452 +4,362 @@
 <context>
     <name>Quiz</name>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="25"/>
         <source>1. Which texture do you most love to touch?</source>
         <translation>1. ¿Qué textura te encanta más tocar?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="26"/>
         <source>2. How do you like your trousers or skirts to fit?</source>
         <translation>2. ¿Cómo te gusta que te queden los pantalones o faldas?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="27"/>
         <source>3. Which animal with a pouch is your favourite?</source>
         <translation>3. ¿Cuál es tu animal con bolsa favorito?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="28"/>
         <source>4. What is your idea of the perfect fairground attraction?</source>
         <translation>4. ¿Cuál sería para ti la atracción de feria perfecta?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="30"/>
         <source>5. Which kind of people make you most uneasy?</source>
         <translation>5. ¿Qué tipo de gente te inquieta más?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="31"/>
         <source>6. Do you own the gear for your favourite pastime?</source>
         <translation>6. ¿Tienes equipo propio para tu pasatiempo favorito?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="32"/>
         <source>7. What is your history at the dentist?</source>
         <translation>7. ¿Cuál es tu historial en el dentista?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="33"/>
         <source>8. What is your favourite way of getting wet?</source>
         <translation>8. ¿Cuál es tu forma favorita de mojarte?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="34"/>
         <source>9. Which food can you never resist?</source>
         <translation>9. ¿Qué comida nunca puedes resistir?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="35"/>
         <source>10. You have an evening to yourself. What do you do?</source>
         <translation>10. Tienes una noche para ti. ¿Qué haces?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="36"/>
         <source>11. How did you dance your very first slow dance?</source>
         <translation>11. ¿Cómo bailaste tu primer baile lento?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="37"/>
         <source>12. Do you like the smell of fresh spray paint?</source>
         <translation>12. ¿Te gusta el olor a pintura en espray fresca?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="42"/>
         <source>The soft fur of a puppy or a kitten</source>
         <translation>El pelaje suave de un cachorro o gatito</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="43"/>
         <source>A metal key held until it is warm</source>
         <translation>Una llave de metal ya tibia en la mano</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="44"/>
         <source>Pavement warmed by the afternoon sun</source>
         <translation>Acera calentada por el sol de la tarde</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="45"/>
         <source>A stick of chalk</source>
         <translation>Un trozo de tiza</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="47"/>
         <source>Roomy around the thighs</source>
         <translation>Amplios en los muslos</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="48"/>
         <source>A wrap style that opens at the side</source>
         <translation>Estilo cruzado, abierto por un lado</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="49"/>
         <source>Cut off short, or long legs rolled up</source>
         <translation>Cortos, o largos con el bajo doblado</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="50"/>
         <source>Baggy and wide all the way down</source>
         <translation>Anchos y sueltos hasta abajo</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="52"/>
         <source>The kangaroo</source>
         <translation>El canguro</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="53"/>
         <source>The sugar glider</source>
         <translation>El petauro</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="54"/>
         <source>The opossum</source>
         <translation>La zarigüeya</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="55"/>
         <source>The hamster, with its stuffed cheek pouches</source>
         <translation>El hámster, con sus mofletes bien llenos</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="57"/>
         <source>Anything that spins, like the big wheel</source>
         <translation>Todo lo que gira, como la noria</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="58"/>
         <source>The water-pistol race</source>
         <translation>Las pistolas de agua</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="59"/>
         <source>Coins raining down from the sky</source>
         <translation>Monedas que llueven del cielo</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="60"/>
         <source>A cowboy lasso show</source>
         <translation>Un show de lazo vaquero</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="62"/>
         <source>People who walk with stiff, rigid arms</source>
         <translation>Gente que camina con los brazos rígidos</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="63"/>
         <source>Clowns with more make-up under their masks</source>
         <translation>Payasos con más maquillaje bajo la máscara</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="64"/>
         <source>People who hang up wind chimes</source>
         <translation>Gente con campanas de viento</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="65"/>
         <source>People whose hugs go on a little too long</source>
         <translation>Gente cuyos abrazos duran un pelín de más</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="67"/>
         <source>Yes, I bought it second-hand</source>
         <translation>Sí, lo compré de segunda mano</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="68"/>
         <source>No, I rent it, and I rarely go out anyway</source>
         <translation>No, lo alquilo, y casi nunca salgo</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="69"/>
         <source>Yes, it is somewhere in the garage</source>
         <translation>Sí, está por algún lado del garaje</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="70"/>
         <source>Yes, two complete sets</source>
         <translation>Sí, dos equipos completos</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="72"/>
         <source>I have a few fillings</source>
         <translation>Tengo algunos empastes</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="73"/>
         <source>Only the changes that nature made</source>
         <translation>Solo los cambios que hizo la naturaleza</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="74"/>
         <source>I fib to the dentist about flossing</source>
         <translation>Le miento al dentista sobre el hilo dental</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="75"/>
         <source>I wear false teeth</source>
         <translation>Uso dentadura postiza</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="77"/>
         <source>A dip in the sea or a swimming pool</source>
         <translation>Un chapuzón en el mar o en la piscina</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="78"/>
         <source>A long soak in the tub</source>
         <translation>Un largo baño en la bañera</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="79"/>
         <source>A garden hose on a sunny day</source>
         <translation>La manguera del jardín al sol</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="80"/>
         <source>Getting splashed at an aquarium show</source>
         <translation>Que me salpiquen en un show de delfines</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="82"/>
         <source>Sweets, chocolate and ice cream</source>
         <translation>Golosinas, chocolate y helado</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="83"/>
         <source>Cheese</source>
         <translation>Queso</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="84"/>
         <source>Anything fried and oily</source>
         <translation>Todo lo frito y grasiento</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="85"/>
         <source>Whatever happens to be within reach</source>
         <translation>Lo que tenga más a mano</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="87"/>
         <source>Eat a quick dinner on my own</source>
         <translation>Cenar algo rápido a solas</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="88"/>
         <source>Have drinks with someone I have just met</source>
         <translation>Tomar algo con alguien que acabo de conocer</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="89"/>
         <source>Stay in and try out a new way of shaving</source>
         <translation>Probar en casa una nueva forma de afeitarme</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="90"/>
         <source>Go to the cinema alone and talk back to the screen</source>
         <translation>Ir al cine a solas y hablarle a la pantalla</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="92"/>
         <source>Touching only at the shoulders, keeping a gap</source>
         <translation>Tocándonos solo los hombros, con distancia</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="93"/>
         <source>Swaying on my own, gazing at the ceiling</source>
         <translation>Meciéndome a solas, mirando al techo</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="94"/>
         <source>Kneading my partner like dough</source>
         <translation>Amasando a mi pareja como pan</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="95"/>
         <source>Bouncing off the beat, eyes anywhere else</source>
         <translation>Botando a destiempo, mirando a otro lado</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="97"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="98"/>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="8"/>
         <source>Bird In Hand</source>
         <translation>Pájaro en mano</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="9"/>
         <source>You have both known loss, and for one of you this may be a second chance at love. In each other&apos;s arms you feel safe, and every night together is a quiet thank-you for having found each other.</source>
         <translation>Los dos habéis conocido la pérdida, y para uno de vosotros quizá sea una segunda oportunidad en el amor. Abrazados os sentís a salvo, y cada noche juntos es un callado gracias por haberos encontrado.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="14"/>
         <source>Classic Spoons</source>
         <translation>Cucharita clásica</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="15"/>
         <source>Yours is an easy, well-balanced match. Each of you senses what the other wants before a word is said, and the bond you share runs deeper than others may ever grasp.</source>
         <translation>Lo vuestro es una unión fácil y equilibrada. Cada uno intuye lo que quiere el otro antes de decir palabra, y vuestro vínculo es más hondo de lo que otros podrán entender.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="19"/>
         <source>Dormimos</source>
         <translation>Dormimos</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="20"/>
         <source>At first glance you two look like a mismatched pair. Yet you give each other room to be yourselves, and it is exactly your contrast that holds you together.</source>
         <translation>A primera vista parecéis una pareja dispareja. Aun así, os dais espacio para ser vosotros mismos, y es justo vuestro contraste lo que os mantiene unidos.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="24"/>
         <source>Excalibur</source>
         <translation>Excalibur</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="25"/>
         <source>You make a handsome pair. You may cross swords now and then, but even in the middle of a quarrel neither of you forgets that you belong together.</source>
         <translation>Hacéis una pareja preciosa. De vez en cuando cruzáis espadas, pero ni en plena discusión olvida ninguno de los dos que estáis hechos el uno para el otro.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="29"/>
         <source>Fireman&apos;s Carry</source>
         <translation>Carga de bombero</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="30"/>
         <source>You are completely devoted to each other and trust each other without reserve. The rest of the world matters less, and outsiders may find you hard to get close to.</source>
         <translation>Os entregáis por completo el uno al otro y os tenéis una confianza ciega. El resto del mundo importa menos, y a los demás les cuesta acercarse a vosotros.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="34"/>
         <source>Paper Dolls</source>
         <translation>Muñecas de papel</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="35"/>
         <source>You two need to feel each other near. Time apart makes you restless, and nothing settles you like lying side by side at the end of the day.</source>
         <translation>Necesitáis sentiros cerca. Estar separados os inquieta, y nada os calma tanto como acostaros uno al lado del otro al final del día.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="39"/>
         <source>Pinching Koala and Tree</source>
         <translation>Koala aferrado al árbol</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="40"/>
         <source>You are an adaptable, harmonious couple, and the easy way you have together inspires your friends. No wonder your diary is always full of invitations.</source>
         <translation>Sois una pareja adaptable y armoniosa, y vuestra complicidad inspira a vuestros amigos. No es raro que vuestra agenda esté siempre llena de invitaciones.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="43"/>
         <source>Running Man</source>
         <translation>El corredor</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="44"/>
         <source>One of you may doubt how committed the other really is, and trust does not come easily to you. Talk things through, or small misunderstandings may grow into big ones.</source>
         <translation>Puede que uno de vosotros dude del compromiso del otro, y la confianza no os resulta fácil. Hablad las cosas, o los pequeños malentendidos podrían hacerse grandes.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="48"/>
         <source>Tandem Cycle</source>
         <translation>El tándem</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="49"/>
         <source>You are a carefree, cheerful pair with few inhibitions. When trouble comes you meet it with a smile, keep pedalling together and never give up.</source>
         <translation>Sois una pareja despreocupada y alegre, con pocas inhibiciones. Los problemas los recibís con una sonrisa, seguís pedaleando juntos y nunca os rendís.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="52"/>
         <source>Tetherball</source>
         <translation>Pelota atada</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="53"/>
         <source>One of you is a free spirit and the other is more restrained. The compromise you have found works beautifully and brings out the best in both of you.</source>
         <translation>Uno de vosotros es un espíritu libre y el otro, más reservado. El equilibrio que habéis encontrado funciona de maravilla y saca lo mejor de los dos.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="56"/>
         <source>The Bubble Blower</source>
         <translation>El pompero</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="57"/>
         <source>You are always hunting for something new, in food, in clothes and in the way you live. Through all the changes, your partner is the one thing that stays the same.</source>
         <translation>Siempre andáis buscando algo nuevo: en la comida, en la ropa y en vuestra forma de vivir. Entre tantos cambios, el otro es lo único que nunca cambia.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="61"/>
         <source>The Cliffhanger</source>
         <translation>Al borde del abismo</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="62"/>
         <source>This is the pose that follows a quarrel or a difference of opinion. For now each of you keeps to your own side and waits for time to mend things. It will.</source>
         <translation>Es la postura que sigue a una pelea o a una diferencia de opinión. Por ahora, cada uno se queda en su lado y espera a que el tiempo lo arregle. Y lo hará.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="66"/>
         <source>The Colon</source>
         <translation>Dos puntos</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="67"/>
         <source>Neither of you is at ease in a crowd, and you are both happiest away from company. With each other, though, you feel surprisingly relaxed.</source>
         <translation>A ninguno de los dos le gustan las multitudes, y sois más felices lejos de la gente. Juntos, sin embargo, estáis sorprendentemente relajados.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="71"/>
         <source>The Seatbelt</source>
         <translation>El cinturón</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="72"/>
         <source>You are a loving, happy couple who trust each other completely. You sleep long and soundly, feeling safe in each other&apos;s care.</source>
         <translation>Sois una pareja cariñosa y feliz que confía plenamente el uno en el otro. Dormís mucho y profundamente, sintiéndoos a salvo juntos.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="75"/>
         <source>The Springloader</source>
         <translation>El resorte</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="76"/>
         <source>You two are always after something new. You also have a knack for giving old things a fresh use, and that spirit keeps your life together lively.</source>
         <translation>Los dos siempre estáis buscando algo nuevo. También tenéis un don para dar nuevos usos a cosas viejas, y ese espíritu llena de vida vuestro día a día.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="80"/>
         <source>Toboggan</source>
         <translation>El trineo</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="81"/>
         <source>You race to be first at everything, and the contest keeps you both sharp. Just take care that the race does not pull you in different directions.</source>
         <translation>Competís por ser los primeros en todo, y la rivalidad os mantiene despiertos. Solo cuidad que la carrera no os lleve en direcciones distintas.</translation>
     </message>
@@ -457,52 +367,42 @@
 <context>
     <name>Referral</name>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="62"/>
         <source>Your Name</source>
         <translation>Tu nombre</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="67"/>
         <source>Your Email Address</source>
         <translation>Tu correo electrónico</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="72"/>
         <source>Your Message</source>
         <translation>Tu mensaje</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="77"/>
         <source>Friend&apos;s Name</source>
         <translation>Nombre del amigo</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="82"/>
         <source>Friend&apos;s Email Address</source>
         <translation>Correo del amigo</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="88"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Introduce dos direcciones de correo distintas</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="93"/>
         <source>Please Enter Proper Email Address</source>
         <translation>Introduce una dirección de correo válida</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="100"/>
         <source>Please Enter Your Name</source>
         <translation>Introduce tu nombre</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="102"/>
         <source>Please Enter Your Message</source>
         <translation>Introduce tu mensaje</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="104"/>
         <source>Please Enter Your Friend&apos;s Name</source>
         <translation>Introduce el nombre de tu amigo</translation>
     </message>
@@ -510,42 +410,34 @@
 <context>
     <name>Result</name>
     <message>
-        <location filename="../gui/result/ResultCard.cpp" line="63"/>
         <source>Your Couple Sleeping Position is</source>
         <translation>Vuestra postura para dormir es</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="23"/>
         <source>Your Couple Sleeping Position is %1: %2</source>
         <translation>Vuestra postura para dormir es %1: %2</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="61"/>
         <source>PNG pictures</source>
         <translation>Imágenes PNG</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="64"/>
         <source>JPEG pictures</source>
         <translation>Imágenes JPEG</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="66"/>
         <source>BMP pictures</source>
         <translation>Imágenes BMP</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="69"/>
         <source>WebP pictures</source>
         <translation>Imágenes WebP</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="127"/>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
         <translation>El archivo %1 ya existe.<byte value="xd"/>¿Quieres reemplazarlo?</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="136"/>
         <source>The result could not be saved as %1<byte value="xd"/>%2</source>
         <translation>No se pudo guardar el resultado como %1<byte value="xd"/>%2</translation>
     </message>
@@ -553,7 +445,6 @@
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../gui/startup/Startup.cpp" line="76"/>
         <source>Application is already running</source>
         <translation>La aplicación ya se está ejecutando</translation>
     </message>
@@ -561,7 +452,6 @@
 <context>
     <name>UpdateReminder</name>
     <message>
-        <location filename="../core/settings/UpdateReminder.cpp" line="112"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>Puede que haya una actualización de este programa.<byte value="xd"/>¿Quieres buscar actualizaciones?</translation>
     </message>
@@ -569,27 +459,22 @@
 <context>
     <name>frmAbout</name>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="34"/>
         <source>Vela Nestpose interprets the sleeping position that you and your partner adopt. Different positions show different sides of one&apos;s personality, so knowing yours helps you analyse the relationship you share.</source>
         <translation>Vela Nestpose interpreta la postura para dormir que adoptáis tú y tu pareja. Cada postura muestra facetas distintas de la personalidad, así que conocer la vuestra te ayuda a analizar vuestra relación.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="45"/>
         <source>Click here to visit %1</source>
         <translation>Visítanos en %1</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="50"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
         <translation>Negocio desde casa. Monta tu propio negocio en Internet y gana dinero en línea. Consigue este programa con la marca de tu web.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="59"/>
         <source>Click here for more details.</source>
         <translation>Más detalles aquí.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="68"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -597,113 +482,90 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="29"/>
         <source>Click here to go to the next question</source>
         <translation>Haz clic aquí para la siguiente pregunta</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="33"/>
         <source>Get My Vela Nestpose Result</source>
         <translation>Mi resultado de Vela Nestpose</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="72"/>
-        <location filename="../gui/windows/frmMain.cpp" line="87"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="85"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="90"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="92"/>
         <source>&amp;Online Help</source>
         <translation>Ayuda en &amp;línea</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="94"/>
         <source>&amp;Visit Us Online</source>
         <translation>&amp;Visítanos en línea</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="97"/>
         <source>&amp;Check for Software Update</source>
         <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="100"/>
         <source>&amp;About Software</source>
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="103"/>
         <source>&amp;Donate</source>
         <translation>&amp;Donar</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="105"/>
         <source>Make Money &amp;Online</source>
         <translation>&amp;Ganar dinero</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="116"/>
         <source>All things mystic, one friendly forum. Visit us at %1</source>
         <translation>Todo lo místico, un foro amigable. Visítanos en %1</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="130"/>
         <source>Vela Nestpose gives you the interpretation of the sleeping pose that you and partner adopt. Your sleeping pose is a reflection of the kind of relationship you share.</source>
         <translation>Vela Nestpose te da la interpretación de la postura para dormir que adoptáis tú y tu pareja. Vuestra postura para dormir refleja el tipo de relación que compartís.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="139"/>
         <source>Answer the below question only on your instincts and see what the result has to show!</source>
         <translation>¡Responde solo por instinto y descubre lo que revela el resultado!</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="147"/>
         <source>Answer the following question</source>
         <translation>Responde a la siguiente pregunta</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="246"/>
         <source>Your Nestpose Interpretation</source>
         <translation>Vuestra interpretación Nestpose</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="251"/>
         <source>Your Couple Sleeping Position is</source>
         <translation>Vuestra postura para dormir es</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="279"/>
         <source>Back</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="300"/>
         <source>&amp;Copy Result</source>
         <translation>&amp;Copiar resultado</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="302"/>
         <source>&amp;Save Result As Picture...</source>
         <translation>&amp;Guardar como imagen...</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="330"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <translation>Pon tu marca en este programa para tu sitio.  Más fidelidad y tráfico para tu web. Pon aquí el nombre &amp;  enlace de tu sitio. Consulta «Ayuda» para más detalles.    Haz clic aquí para saber más del co-branding.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="338"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>Negocio desde casa. Monta tu propio negocio en Internet y gana dinero en línea. Consigue este programa con la marca de tu web. Haz clic aquí para más detalles.</translation>
     </message>
@@ -711,57 +573,46 @@
 <context>
     <name>frmNagScreen2</name>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="99"/>
         <source>Click Here To Visit %1 Now</source>
         <translation>Visita %1 ahora</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="114"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="120"/>
         <source>Refer A Friend</source>
         <translation>Recomiéndanos</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="156"/>
         <source>Email Address Cannot Contain Space</source>
         <translation>La dirección de correo no puede contener espacios</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="158"/>
         <source>Refer A Friend &amp;Now</source>
         <translation>Recomendar &amp;ahora</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="165"/>
         <source>Download Orivane Softwares</source>
         <translation>Descarga Orivane Softwares</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="175"/>
         <source>Click Here To Visit Orivane Softwares</source>
         <translation>Visita Orivane Softwares</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="207"/>
         <source>Orivane Softwares, such as this can be created and maintained only with your support. The best way to support Orivane is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <translation>Los Orivane Softwares como este solo pueden crearse y mantenerse con tu apoyo. La mejor forma de apoyar a Orivane es visitar %1 con regularidad y participar en los debates y demás actividades del foro.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="212"/>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
         <translation>Visita %1 con regularidad. Apoya a %1 participando en los debates y demás actividades. Estos programas no pueden mantenerse sin tus visitas regulares a %1</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="217"/>
         <source>%1 is a FREE online discussion forum for all things mystic. To help %1 develop and maintain this software visit Orivane regularly.</source>
         <translation>%1 es un foro de debate GRATUITO sobre todo lo místico. Para ayudar a %1 a desarrollar y mantener este programa, visita Orivane con regularidad.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="221"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orivane Softwares.</source>
         <translation>%1 necesita tu ayuda. Solo tienes que visitar %1 con regularidad y participar en los debates y actividades para ayudarnos a mantener y desarrollar más Orivane Softwares.</translation>
     </message>

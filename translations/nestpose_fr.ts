@@ -4,452 +4,362 @@
 <context>
     <name>Quiz</name>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="25"/>
         <source>1. Which texture do you most love to touch?</source>
         <translation>1. Quelle texture aimes-tu le plus toucher&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="26"/>
         <source>2. How do you like your trousers or skirts to fit?</source>
         <translation>2. Quelle coupe aimes-tu pour tes pantalons ou jupes&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="27"/>
         <source>3. Which animal with a pouch is your favourite?</source>
         <translation>3. Quel animal à poche est ton préféré&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="28"/>
         <source>4. What is your idea of the perfect fairground attraction?</source>
         <translation>4. Quelle est pour toi l’attraction foraine idéale&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="30"/>
         <source>5. Which kind of people make you most uneasy?</source>
         <translation>5. Qui te met le plus mal à l’aise&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="31"/>
         <source>6. Do you own the gear for your favourite pastime?</source>
         <translation>6. As-tu ton propre matériel pour ton loisir préféré&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="32"/>
         <source>7. What is your history at the dentist?</source>
         <translation>7. Que raconte ton dossier dentaire&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="33"/>
         <source>8. What is your favourite way of getting wet?</source>
         <translation>8. Quelle est ta façon préférée de te mouiller&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="34"/>
         <source>9. Which food can you never resist?</source>
         <translation>9. À quel aliment ne résistes-tu jamais&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="35"/>
         <source>10. You have an evening to yourself. What do you do?</source>
         <translation>10. Tu as une soirée rien qu’à toi. Que fais-tu&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="36"/>
         <source>11. How did you dance your very first slow dance?</source>
         <translation>11. Comment as-tu dansé ton tout premier slow&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="37"/>
         <source>12. Do you like the smell of fresh spray paint?</source>
         <translation>12. Aimes-tu l’odeur de la peinture fraîche en bombe&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="42"/>
         <source>The soft fur of a puppy or a kitten</source>
         <translation>Le pelage doux d’un chiot ou d’un chaton</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="43"/>
         <source>A metal key held until it is warm</source>
         <translation>Une clé métallique tiédie dans la main</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="44"/>
         <source>Pavement warmed by the afternoon sun</source>
         <translation>Un trottoir chauffé au soleil d’après-midi</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="45"/>
         <source>A stick of chalk</source>
         <translation>Un bâton de craie</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="47"/>
         <source>Roomy around the thighs</source>
         <translation>Ample au niveau des cuisses</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="48"/>
         <source>A wrap style that opens at the side</source>
         <translation>Style portefeuille, ouvert sur le côté</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="49"/>
         <source>Cut off short, or long legs rolled up</source>
         <translation>Coupé court, ou long et retroussé</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="50"/>
         <source>Baggy and wide all the way down</source>
         <translation>Large et flottant jusqu’en bas</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="52"/>
         <source>The kangaroo</source>
         <translation>Le kangourou</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="53"/>
         <source>The sugar glider</source>
         <translation>Le phalanger volant</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="54"/>
         <source>The opossum</source>
         <translation>L’opossum</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="55"/>
         <source>The hamster, with its stuffed cheek pouches</source>
         <translation>Le hamster, avec ses bajoues bien remplies</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="57"/>
         <source>Anything that spins, like the big wheel</source>
         <translation>Tout ce qui tourne, comme la grande roue</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="58"/>
         <source>The water-pistol race</source>
         <translation>Le jeu du pistolet à eau</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="59"/>
         <source>Coins raining down from the sky</source>
         <translation>Une pluie de pièces tombée du ciel</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="60"/>
         <source>A cowboy lasso show</source>
         <translation>Un spectacle de lasso</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="62"/>
         <source>People who walk with stiff, rigid arms</source>
         <translation>Ceux qui marchent les bras tout raides</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="63"/>
         <source>Clowns with more make-up under their masks</source>
         <translation>Les clowns maquillés même sous leur masque</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="64"/>
         <source>People who hang up wind chimes</source>
         <translation>Ceux qui accrochent des carillons</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="65"/>
         <source>People whose hugs go on a little too long</source>
         <translation>Ceux dont les câlins durent un peu trop</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="67"/>
         <source>Yes, I bought it second-hand</source>
         <translation>Oui, acheté d’occasion</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="68"/>
         <source>No, I rent it, and I rarely go out anyway</source>
         <translation>Non, je loue, et je sors peu de toute façon</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="69"/>
         <source>Yes, it is somewhere in the garage</source>
         <translation>Oui, quelque part dans le garage</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="70"/>
         <source>Yes, two complete sets</source>
         <translation>Oui, deux jeux complets</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="72"/>
         <source>I have a few fillings</source>
         <translation>J’ai quelques plombages</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="73"/>
         <source>Only the changes that nature made</source>
         <translation>Seulement ce que la nature a changé</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="74"/>
         <source>I fib to the dentist about flossing</source>
         <translation>Je mens au dentiste sur le fil dentaire</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="75"/>
         <source>I wear false teeth</source>
         <translation>Je porte un dentier</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="77"/>
         <source>A dip in the sea or a swimming pool</source>
         <translation>Une baignade en mer ou à la piscine</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="78"/>
         <source>A long soak in the tub</source>
         <translation>Un long bain bien chaud</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="79"/>
         <source>A garden hose on a sunny day</source>
         <translation>Un tuyau d’arrosage au soleil</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="80"/>
         <source>Getting splashed at an aquarium show</source>
         <translation>Se faire arroser au spectacle de dauphins</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="82"/>
         <source>Sweets, chocolate and ice cream</source>
         <translation>Bonbons, chocolat et glaces</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="83"/>
         <source>Cheese</source>
         <translation>Le fromage</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="84"/>
         <source>Anything fried and oily</source>
         <translation>Les fritures bien grasses</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="85"/>
         <source>Whatever happens to be within reach</source>
         <translation>Ce qui me tombe sous la main</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="87"/>
         <source>Eat a quick dinner on my own</source>
         <translation>Dîner en vitesse en solo</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="88"/>
         <source>Have drinks with someone I have just met</source>
         <translation>Trinquer avec quelqu’un tout juste rencontré</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="89"/>
         <source>Stay in and try out a new way of shaving</source>
         <translation>Rester chez moi et tester un nouveau rasage</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="90"/>
         <source>Go to the cinema alone and talk back to the screen</source>
         <translation>Aller au ciné en solo et parler à l’écran</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="92"/>
         <source>Touching only at the shoulders, keeping a gap</source>
         <translation>En ne touchant que les épaules, à distance</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="93"/>
         <source>Swaying on my own, gazing at the ceiling</source>
         <translation>En me balançant en solo, les yeux au plafond</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="94"/>
         <source>Kneading my partner like dough</source>
         <translation>En pétrissant ma moitié</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="95"/>
         <source>Bouncing off the beat, eyes anywhere else</source>
         <translation>En sautillant à contretemps, le regard ailleurs</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="97"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="98"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="8"/>
         <source>Bird In Hand</source>
         <translation>Oiseau en main</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="9"/>
         <source>You have both known loss, and for one of you this may be a second chance at love. In each other&apos;s arms you feel safe, and every night together is a quiet thank-you for having found each other.</source>
         <translation>Vous avez tous deux connu la perte, et pour l’un de vous, c’est peut-être un second amour. Enlacés, vous vous sentez en sécurité, et chaque nuit est un doux merci de vous être trouvés.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="14"/>
         <source>Classic Spoons</source>
         <translation>La cuillère</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="15"/>
         <source>Yours is an easy, well-balanced match. Each of you senses what the other wants before a word is said, and the bond you share runs deeper than others may ever grasp.</source>
         <translation>Vous formez un duo facile et équilibré. Chacun devine les envies de l’autre avant qu’un mot soit dit, et votre lien va plus loin que d’autres ne le comprendront.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="19"/>
         <source>Dormimos</source>
         <translation>Dormimos</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="20"/>
         <source>At first glance you two look like a mismatched pair. Yet you give each other room to be yourselves, and it is exactly your contrast that holds you together.</source>
         <translation>Au premier regard, vous semblez mal assortis. Pourtant, vous vous laissez la place d’être vous-mêmes, et c’est justement votre contraste qui vous unit.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="24"/>
         <source>Excalibur</source>
         <translation>Excalibur</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="25"/>
         <source>You make a handsome pair. You may cross swords now and then, but even in the middle of a quarrel neither of you forgets that you belong together.</source>
         <translation>Vous formez un beau couple. Vous croisez le fer de temps en temps, mais même en pleine dispute, aucun de vous n’oublie que vous êtes faits pour être ensemble.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="29"/>
         <source>Fireman&apos;s Carry</source>
         <translation>Porté pompier</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="30"/>
         <source>You are completely devoted to each other and trust each other without reserve. The rest of the world matters less, and outsiders may find you hard to get close to.</source>
         <translation>Vous êtes entièrement dévoués l’un à l’autre et vous vous faites une confiance totale. Le reste du monde compte moins, et les autres ont du mal à vous approcher.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="34"/>
         <source>Paper Dolls</source>
         <translation>Poupées de papier</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="35"/>
         <source>You two need to feel each other near. Time apart makes you restless, and nothing settles you like lying side by side at the end of the day.</source>
         <translation>Vous deux avez besoin de vous sentir proches. Séparés, vous devenez nerveux, et rien ne vous apaise comme d’être côte à côte le soir venu.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="39"/>
         <source>Pinching Koala and Tree</source>
         <translation>Koala agrippé à l’arbre</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="40"/>
         <source>You are an adaptable, harmonious couple, and the easy way you have together inspires your friends. No wonder your diary is always full of invitations.</source>
         <translation>Vous êtes un couple souple et harmonieux, et votre complicité inspire vos amis. Pas étonnant que votre agenda déborde toujours d’invitations.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="43"/>
         <source>Running Man</source>
         <translation>Le coureur</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="44"/>
         <source>One of you may doubt how committed the other really is, and trust does not come easily to you. Talk things through, or small misunderstandings may grow into big ones.</source>
         <translation>L’un de vous doute peut-être de l’engagement de l’autre, et la confiance ne vous vient pas facilement. Parlez-vous, sinon de petits malentendus pourraient grandir.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="48"/>
         <source>Tandem Cycle</source>
         <translation>Le tandem</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="49"/>
         <source>You are a carefree, cheerful pair with few inhibitions. When trouble comes you meet it with a smile, keep pedalling together and never give up.</source>
         <translation>Vous êtes un couple insouciant et joyeux, sans trop d’inhibitions. Face aux ennuis, vous gardez le sourire, pédalez ensemble et n’abandonnez jamais.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="52"/>
         <source>Tetherball</source>
         <translation>Le spirobole</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="53"/>
         <source>One of you is a free spirit and the other is more restrained. The compromise you have found works beautifully and brings out the best in both of you.</source>
         <translation>L’un de vous est un esprit libre, l’autre plus réservé. Le compromis que vous avez trouvé marche à merveille et révèle le meilleur de chacun de vous.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="56"/>
         <source>The Bubble Blower</source>
         <translation>Le faiseur de bulles</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="57"/>
         <source>You are always hunting for something new, in food, in clothes and in the way you live. Through all the changes, your partner is the one thing that stays the same.</source>
         <translation>Vous êtes toujours en quête de nouveauté, à table, côté vêtements et dans votre façon de vivre. Dans tous ces changements, votre partenaire reste la seule constante.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="61"/>
         <source>The Cliffhanger</source>
         <translation>Au bord du vide</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="62"/>
         <source>This is the pose that follows a quarrel or a difference of opinion. For now each of you keeps to your own side and waits for time to mend things. It will.</source>
         <translation>C’est la pose qui suit une dispute ou un désaccord. Pour l’instant, chacun reste de son côté et attend que le temps arrange les choses. Il le fera.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="66"/>
         <source>The Colon</source>
         <translation>Deux-points</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="67"/>
         <source>Neither of you is at ease in a crowd, and you are both happiest away from company. With each other, though, you feel surprisingly relaxed.</source>
         <translation>Aucun de vous n’est à l’aise dans la foule, et vous êtes plus heureux loin du monde. Ensemble, pourtant, vous êtes étonnamment détendus.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="71"/>
         <source>The Seatbelt</source>
         <translation>La ceinture</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="72"/>
         <source>You are a loving, happy couple who trust each other completely. You sleep long and soundly, feeling safe in each other&apos;s care.</source>
         <translation>Vous êtes un couple aimant et heureux, en totale confiance. Vous dormez longtemps et profondément, en sécurité l’un auprès de l’autre.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="75"/>
         <source>The Springloader</source>
         <translation>Le ressort</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="76"/>
         <source>You two are always after something new. You also have a knack for giving old things a fresh use, and that spirit keeps your life together lively.</source>
         <translation>Vous deux êtes toujours en quête de nouveauté. Vous savez aussi donner une seconde vie aux vieilles choses, et cet esprit rend votre vie à deux pétillante.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="80"/>
         <source>Toboggan</source>
         <translation>La luge</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="81"/>
         <source>You race to be first at everything, and the contest keeps you both sharp. Just take care that the race does not pull you in different directions.</source>
         <translation>Vous voulez être les premiers en tout, et cette rivalité vous garde vifs. Veillez juste à ce que la course ne vous tire pas dans des directions opposées.</translation>
     </message>
@@ -457,52 +367,42 @@
 <context>
     <name>Referral</name>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="62"/>
         <source>Your Name</source>
         <translation>Ton nom</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="67"/>
         <source>Your Email Address</source>
         <translation>Ton adresse e-mail</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="72"/>
         <source>Your Message</source>
         <translation>Ton message</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="77"/>
         <source>Friend&apos;s Name</source>
         <translation>Nom de ton ami</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="82"/>
         <source>Friend&apos;s Email Address</source>
         <translation>E-mail de ton ami</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="88"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Saisis deux adresses e-mail différentes</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="93"/>
         <source>Please Enter Proper Email Address</source>
         <translation>Saisis une adresse e-mail valide</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="100"/>
         <source>Please Enter Your Name</source>
         <translation>Saisis ton nom</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="102"/>
         <source>Please Enter Your Message</source>
         <translation>Saisis ton message</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="104"/>
         <source>Please Enter Your Friend&apos;s Name</source>
         <translation>Saisis le nom de ton ami</translation>
     </message>
@@ -510,42 +410,34 @@
 <context>
     <name>Result</name>
     <message>
-        <location filename="../gui/result/ResultCard.cpp" line="63"/>
         <source>Your Couple Sleeping Position is</source>
         <translation>Votre position de sommeil est</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="23"/>
         <source>Your Couple Sleeping Position is %1: %2</source>
         <translation>Votre position de sommeil est %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="61"/>
         <source>PNG pictures</source>
         <translation>Images PNG</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="64"/>
         <source>JPEG pictures</source>
         <translation>Images JPEG</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="66"/>
         <source>BMP pictures</source>
         <translation>Images BMP</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="69"/>
         <source>WebP pictures</source>
         <translation>Images WebP</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="127"/>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
         <translation>Le fichier %1 existe déjà.<byte value="xd"/>Veux-tu le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="136"/>
         <source>The result could not be saved as %1<byte value="xd"/>%2</source>
         <translation>Impossible d’enregistrer le résultat sous %1<byte value="xd"/>%2</translation>
     </message>
@@ -553,7 +445,6 @@
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../gui/startup/Startup.cpp" line="76"/>
         <source>Application is already running</source>
         <translation>Le programme est déjà lancé</translation>
     </message>
@@ -561,7 +452,6 @@
 <context>
     <name>UpdateReminder</name>
     <message>
-        <location filename="../core/settings/UpdateReminder.cpp" line="112"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>Une mise à jour de ce logiciel est peut-être disponible.<byte value="xd"/>Veux-tu rechercher une mise à jour&#xa0;?</translation>
     </message>
@@ -569,27 +459,22 @@
 <context>
     <name>frmAbout</name>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="34"/>
         <source>Vela Nestpose interprets the sleeping position that you and your partner adopt. Different positions show different sides of one&apos;s personality, so knowing yours helps you analyse the relationship you share.</source>
         <translation>Vela Nestpose interprète la position de sommeil que toi et ta moitié adoptez. Chaque position montre une autre facette de la personnalité&#xa0;: connaître la vôtre t’aide à analyser votre relation.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="45"/>
         <source>Click here to visit %1</source>
         <translation>Visite %1</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="50"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
         <translation>Travail à domicile&#xa0;: lance ton business sur Internet et gagne de l’argent en ligne. Ce logiciel, entièrement à l’image de ton site.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="59"/>
         <source>Click here for more details.</source>
         <translation>Plus de détails ici.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="68"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -597,113 +482,90 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="29"/>
         <source>Click here to go to the next question</source>
         <translation>Clique ici pour la question suivante</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="33"/>
         <source>Get My Vela Nestpose Result</source>
         <translation>Voir mon résultat Vela Nestpose</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="72"/>
-        <location filename="../gui/windows/frmMain.cpp" line="87"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="85"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="90"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="92"/>
         <source>&amp;Online Help</source>
         <translation>Aide en &amp;ligne</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="94"/>
         <source>&amp;Visit Us Online</source>
         <translation>&amp;Visiter notre site</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="97"/>
         <source>&amp;Check for Software Update</source>
         <translation>&amp;Rechercher une mise à jour</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="100"/>
         <source>&amp;About Software</source>
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="103"/>
         <source>&amp;Donate</source>
         <translation>Faire un &amp;don</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="105"/>
         <source>Make Money &amp;Online</source>
         <translation>&amp;Gagner de l’argent</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="116"/>
         <source>All things mystic, one friendly forum. Visit us at %1</source>
         <translation>L’univers mystique, un forum convivial. Retrouve-nous sur %1</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="130"/>
         <source>Vela Nestpose gives you the interpretation of the sleeping pose that you and partner adopt. Your sleeping pose is a reflection of the kind of relationship you share.</source>
         <translation>Vela Nestpose t’explique la position de sommeil que toi et ta moitié adoptez. Votre position de sommeil reflète le type de relation que vous partagez.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="139"/>
         <source>Answer the below question only on your instincts and see what the result has to show!</source>
         <translation>Réponds uniquement à l’instinct et découvre ce que le résultat va révéler&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="147"/>
         <source>Answer the following question</source>
         <translation>Réponds à la question suivante</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="246"/>
         <source>Your Nestpose Interpretation</source>
         <translation>Votre interprétation Nestpose</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="251"/>
         <source>Your Couple Sleeping Position is</source>
         <translation>Votre position de sommeil est</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="279"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="300"/>
         <source>&amp;Copy Result</source>
         <translation>&amp;Copier le résultat</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="302"/>
         <source>&amp;Save Result As Picture...</source>
         <translation>&amp;Enregistrer en image...</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="330"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <translation>Co-brande ce logiciel pour ton site.  Plus de fidélité et de trafic pour ton site. Mets ici le nom &amp;  lien de ton site. Voir «&#xa0;Aide&#xa0;» pour les détails.    Clique ici pour tout savoir sur le co-branding.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="338"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>Travail à domicile&#xa0;: lance ton business sur Internet et gagne de l’argent en ligne. Ce logiciel, entièrement à l’image de ton site. Clique ici pour en savoir plus.</translation>
     </message>
@@ -711,57 +573,46 @@
 <context>
     <name>frmNagScreen2</name>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="99"/>
         <source>Click Here To Visit %1 Now</source>
         <translation>Visite %1 maintenant</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="114"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="120"/>
         <source>Refer A Friend</source>
         <translation>Recommander à un ami</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="156"/>
         <source>Email Address Cannot Contain Space</source>
         <translation>L’adresse e-mail ne peut pas contenir d’espace</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="158"/>
         <source>Refer A Friend &amp;Now</source>
         <translation>Recommander &amp;maintenant</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="165"/>
         <source>Download Orivane Softwares</source>
         <translation>Télécharger Orivane Softwares</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="175"/>
         <source>Click Here To Visit Orivane Softwares</source>
         <translation>Découvre les Orivane Softwares</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="207"/>
         <source>Orivane Softwares, such as this can be created and maintained only with your support. The best way to support Orivane is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <translation>Les Orivane Softwares comme celui-ci ne peuvent exister et durer que grâce à ton soutien. La meilleure façon de soutenir Orivane est de visiter %1 régulièrement et de participer aux discussions et autres activités du forum.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="212"/>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
         <translation>Visite %1 régulièrement. Soutiens %1 en participant aux discussions et autres activités. Ces logiciels ne peuvent pas être maintenus sans tes visites régulières sur %1</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="217"/>
         <source>%1 is a FREE online discussion forum for all things mystic. To help %1 develop and maintain this software visit Orivane regularly.</source>
         <translation>%1 est un forum de discussion GRATUIT consacré au mystique. Pour aider %1 à développer et maintenir ce logiciel, visite Orivane régulièrement.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="221"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orivane Softwares.</source>
         <translation>%1 a besoin de ton aide. Il te suffit de visiter %1 régulièrement et de participer aux discussions et activités pour nous aider à maintenir et développer d’autres Orivane Softwares.</translation>
     </message>

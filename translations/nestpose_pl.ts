@@ -4,452 +4,362 @@
 <context>
     <name>Quiz</name>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="25"/>
         <source>1. Which texture do you most love to touch?</source>
         <translation>1. Jakiej faktury najbardziej lubisz dotykać?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="26"/>
         <source>2. How do you like your trousers or skirts to fit?</source>
         <translation>2. Jak mają leżeć twoje spodnie lub spódnice?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="27"/>
         <source>3. Which animal with a pouch is your favourite?</source>
         <translation>3. Które zwierzę z torbą lubisz najbardziej?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="28"/>
         <source>4. What is your idea of the perfect fairground attraction?</source>
         <translation>4. Jaka atrakcja wesołego miasteczka jest dla ciebie idealna?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="30"/>
         <source>5. Which kind of people make you most uneasy?</source>
         <translation>5. Jacy ludzie najbardziej cię niepokoją?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="31"/>
         <source>6. Do you own the gear for your favourite pastime?</source>
         <translation>6. Masz własny sprzęt do ulubionego hobby?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="32"/>
         <source>7. What is your history at the dentist?</source>
         <translation>7. Jaka jest twoja historia u dentysty?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="33"/>
         <source>8. What is your favourite way of getting wet?</source>
         <translation>8. Jak najbardziej lubisz się pluskać?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="34"/>
         <source>9. Which food can you never resist?</source>
         <translation>9. Jakiemu jedzeniu nie możesz się oprzeć?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="35"/>
         <source>10. You have an evening to yourself. What do you do?</source>
         <translation>10. Masz wieczór tylko dla siebie. Co robisz?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="36"/>
         <source>11. How did you dance your very first slow dance?</source>
         <translation>11. Jak wyglądał twój pierwszy w życiu wolny taniec?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="37"/>
         <source>12. Do you like the smell of fresh spray paint?</source>
         <translation>12. Lubisz zapach świeżej farby w sprayu?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="42"/>
         <source>The soft fur of a puppy or a kitten</source>
         <translation>Miękkie futerko szczeniaka lub kociaka</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="43"/>
         <source>A metal key held until it is warm</source>
         <translation>Metalowy klucz ogrzany w dłoni</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="44"/>
         <source>Pavement warmed by the afternoon sun</source>
         <translation>Chodnik nagrzany popołudniowym słońcem</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="45"/>
         <source>A stick of chalk</source>
         <translation>Kawałek kredy</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="47"/>
         <source>Roomy around the thighs</source>
         <translation>Luźne w udach</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="48"/>
         <source>A wrap style that opens at the side</source>
         <translation>Kopertowy krój, rozpinany z boku</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="49"/>
         <source>Cut off short, or long legs rolled up</source>
         <translation>Ucięte krótko lub z podwiniętymi nogawkami</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="50"/>
         <source>Baggy and wide all the way down</source>
         <translation>Workowate i szerokie aż do dołu</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="52"/>
         <source>The kangaroo</source>
         <translation>Kangur</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="53"/>
         <source>The sugar glider</source>
         <translation>Lotopałanka</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="54"/>
         <source>The opossum</source>
         <translation>Opos</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="55"/>
         <source>The hamster, with its stuffed cheek pouches</source>
         <translation>Chomik z pełnymi torbami policzkowymi</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="57"/>
         <source>Anything that spins, like the big wheel</source>
         <translation>Wszystko, co się kręci, jak diabelski młyn</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="58"/>
         <source>The water-pistol race</source>
         <translation>Pistolety na wodę</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="59"/>
         <source>Coins raining down from the sky</source>
         <translation>Monety sypiące się z nieba</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="60"/>
         <source>A cowboy lasso show</source>
         <translation>Kowbojski pokaz lassa</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="62"/>
         <source>People who walk with stiff, rigid arms</source>
         <translation>Ludzie chodzący ze sztywnymi rękami</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="63"/>
         <source>Clowns with more make-up under their masks</source>
         <translation>Klauni z jeszcze większym makijażem pod maską</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="64"/>
         <source>People who hang up wind chimes</source>
         <translation>Wielbiciele dzwonków wietrznych</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="65"/>
         <source>People whose hugs go on a little too long</source>
         <translation>Ci, których uściski trwają trochę za długo</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="67"/>
         <source>Yes, I bought it second-hand</source>
         <translation>Tak, z drugiej ręki</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="68"/>
         <source>No, I rent it, and I rarely go out anyway</source>
         <translation>Nie, wypożyczam, i tak rzadko wychodzę</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="69"/>
         <source>Yes, it is somewhere in the garage</source>
         <translation>Tak, leży gdzieś w garażu</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="70"/>
         <source>Yes, two complete sets</source>
         <translation>Tak, dwa komplety</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="72"/>
         <source>I have a few fillings</source>
         <translation>Mam kilka plomb</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="73"/>
         <source>Only the changes that nature made</source>
         <translation>Tylko zmiany, które zrobiła natura</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="74"/>
         <source>I fib to the dentist about flossing</source>
         <translation>Ściemniam dentyście, że nitkuję zęby</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="75"/>
         <source>I wear false teeth</source>
         <translation>Noszę sztuczną szczękę</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="77"/>
         <source>A dip in the sea or a swimming pool</source>
         <translation>Kąpiel w morzu albo na basenie</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="78"/>
         <source>A long soak in the tub</source>
         <translation>Długa kąpiel w wannie</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="79"/>
         <source>A garden hose on a sunny day</source>
         <translation>Wąż ogrodowy w słoneczny dzień</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="80"/>
         <source>Getting splashed at an aquarium show</source>
         <translation>Ochlapanie na pokazie w oceanarium</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="82"/>
         <source>Sweets, chocolate and ice cream</source>
         <translation>Słodycze, czekolada i lody</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="83"/>
         <source>Cheese</source>
         <translation>Ser</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="84"/>
         <source>Anything fried and oily</source>
         <translation>Wszystko smażone i tłuste</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="85"/>
         <source>Whatever happens to be within reach</source>
         <translation>Cokolwiek jest pod ręką</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="87"/>
         <source>Eat a quick dinner on my own</source>
         <translation>Szybka kolacja w pojedynkę</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="88"/>
         <source>Have drinks with someone I have just met</source>
         <translation>Drinki z kimś dopiero co poznanym</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="89"/>
         <source>Stay in and try out a new way of shaving</source>
         <translation>Wieczór w domu i nowy sposób golenia</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="90"/>
         <source>Go to the cinema alone and talk back to the screen</source>
         <translation>Kino w pojedynkę i gadanie do ekranu</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="92"/>
         <source>Touching only at the shoulders, keeping a gap</source>
         <translation>Tylko ramiona się stykały, z dystansem</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="93"/>
         <source>Swaying on my own, gazing at the ceiling</source>
         <translation>Kołysanie się w pojedynkę, wzrok w sufit</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="94"/>
         <source>Kneading my partner like dough</source>
         <translation>Ugniatanie mojej połówki jak ciasta</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="95"/>
         <source>Bouncing off the beat, eyes anywhere else</source>
         <translation>Podskoki nie do rytmu, wzrok gdzie indziej</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="97"/>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="98"/>
         <source>No</source>
         <translation>Nie</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="8"/>
         <source>Bird In Hand</source>
         <translation>Wróbel w garści</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="9"/>
         <source>You have both known loss, and for one of you this may be a second chance at love. In each other&apos;s arms you feel safe, and every night together is a quiet thank-you for having found each other.</source>
         <translation>Oboje doświadczyliście straty, a dla jednego z was to może być druga szansa na miłość. W swoich ramionach czujecie się bezpiecznie, a każda wspólna noc to ciche podziękowanie za to, że się odnaleźliście.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="14"/>
         <source>Classic Spoons</source>
         <translation>Klasyczna łyżeczka</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="15"/>
         <source>Yours is an easy, well-balanced match. Each of you senses what the other wants before a word is said, and the bond you share runs deeper than others may ever grasp.</source>
         <translation>Wasz związek jest lekki i zrównoważony. Każde z was wyczuwa, czego chce drugie, zanim padnie słowo, a łącząca was więź jest głębsza, niż inni mogą pojąć.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="19"/>
         <source>Dormimos</source>
         <translation>Dormimos</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="20"/>
         <source>At first glance you two look like a mismatched pair. Yet you give each other room to be yourselves, and it is exactly your contrast that holds you together.</source>
         <translation>Na pierwszy rzut oka wyglądacie na niedobraną parę. A jednak dajecie sobie przestrzeń, by być sobą, i właśnie ten kontrast trzyma was razem.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="24"/>
         <source>Excalibur</source>
         <translation>Excalibur</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="25"/>
         <source>You make a handsome pair. You may cross swords now and then, but even in the middle of a quarrel neither of you forgets that you belong together.</source>
         <translation>Jesteście piękną parą. Czasem krzyżujecie miecze, ale nawet w środku kłótni żadne z was nie zapomina, że należycie do siebie.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="29"/>
         <source>Fireman&apos;s Carry</source>
         <translation>Chwyt strażacki</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="30"/>
         <source>You are completely devoted to each other and trust each other without reserve. The rest of the world matters less, and outsiders may find you hard to get close to.</source>
         <translation>Jesteście sobie całkowicie oddani i ufacie sobie bez zastrzeżeń. Reszta świata liczy się mniej, a obcym trudno się do was zbliżyć.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="34"/>
         <source>Paper Dolls</source>
         <translation>Lalki z papieru</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="35"/>
         <source>You two need to feel each other near. Time apart makes you restless, and nothing settles you like lying side by side at the end of the day.</source>
         <translation>Wy dwoje musicie czuć się blisko. Rozłąka was niepokoi i nic tak was nie uspokaja jak leżenie obok siebie pod koniec dnia.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="39"/>
         <source>Pinching Koala and Tree</source>
         <translation>Koala na drzewie</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="40"/>
         <source>You are an adaptable, harmonious couple, and the easy way you have together inspires your friends. No wonder your diary is always full of invitations.</source>
         <translation>Jesteście elastyczną, zgodną parą, a wasza swoboda we dwoje inspiruje przyjaciół. Nic dziwnego, że wasz kalendarz jest zawsze pełen zaproszeń.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="43"/>
         <source>Running Man</source>
         <translation>Biegacz</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="44"/>
         <source>One of you may doubt how committed the other really is, and trust does not come easily to you. Talk things through, or small misunderstandings may grow into big ones.</source>
         <translation>Jedno z was może wątpić w zaangażowanie drugiego, a zaufanie nie przychodzi wam łatwo. Rozmawiajcie, bo inaczej drobne nieporozumienia mogą urosnąć.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="48"/>
         <source>Tandem Cycle</source>
         <translation>Tandem</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="49"/>
         <source>You are a carefree, cheerful pair with few inhibitions. When trouble comes you meet it with a smile, keep pedalling together and never give up.</source>
         <translation>Jesteście beztroską, radosną parą bez wielu zahamowań. Kłopoty witacie z uśmiechem, pedałujecie dalej razem i nigdy się nie poddajecie.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="52"/>
         <source>Tetherball</source>
         <translation>Piłka na sznurku</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="53"/>
         <source>One of you is a free spirit and the other is more restrained. The compromise you have found works beautifully and brings out the best in both of you.</source>
         <translation>Jedno z was to wolny duch, a drugie jest bardziej powściągliwe. Wasz kompromis działa pięknie i wydobywa z was obojga to, co najlepsze.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="56"/>
         <source>The Bubble Blower</source>
         <translation>Bańki mydlane</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="57"/>
         <source>You are always hunting for something new, in food, in clothes and in the way you live. Through all the changes, your partner is the one thing that stays the same.</source>
         <translation>Wciąż szukacie czegoś nowego: w jedzeniu, w ubraniach i w stylu życia. Pośród tych wszystkich zmian jedyną stałą jesteście dla siebie wy.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="61"/>
         <source>The Cliffhanger</source>
         <translation>Nad przepaścią</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="62"/>
         <source>This is the pose that follows a quarrel or a difference of opinion. For now each of you keeps to your own side and waits for time to mend things. It will.</source>
         <translation>To pozycja, która przychodzi po kłótni albo różnicy zdań. Na razie każde trzyma się swojej strony i czeka, aż czas wszystko naprawi. Naprawi.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="66"/>
         <source>The Colon</source>
         <translation>Dwukropek</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="67"/>
         <source>Neither of you is at ease in a crowd, and you are both happiest away from company. With each other, though, you feel surprisingly relaxed.</source>
         <translation>Żadne z was nie czuje się dobrze w tłumie i najszczęśliwsi jesteście z dala od ludzi. Ze sobą jednak czujecie się zaskakująco swobodnie.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="71"/>
         <source>The Seatbelt</source>
         <translation>Pas bezpieczeństwa</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="72"/>
         <source>You are a loving, happy couple who trust each other completely. You sleep long and soundly, feeling safe in each other&apos;s care.</source>
         <translation>Jesteście kochającą, szczęśliwą parą, która w pełni sobie ufa. Śpicie długo i mocno, czując się bezpiecznie pod swoją opieką.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="75"/>
         <source>The Springloader</source>
         <translation>Sprężyna</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="76"/>
         <source>You two are always after something new. You also have a knack for giving old things a fresh use, and that spirit keeps your life together lively.</source>
         <translation>Wy dwoje zawsze szukacie czegoś nowego. Macie też dar nadawania starym rzeczom nowego zastosowania, a ten zapał ożywia wasze wspólne życie.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="80"/>
         <source>Toboggan</source>
         <translation>Sanki</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="81"/>
         <source>You race to be first at everything, and the contest keeps you both sharp. Just take care that the race does not pull you in different directions.</source>
         <translation>Ścigacie się, by być pierwszymi we wszystkim, a rywalizacja trzyma was w formie. Uważajcie tylko, by ten wyścig nie rozciągnął was w różne strony.</translation>
     </message>
@@ -457,52 +367,42 @@
 <context>
     <name>Referral</name>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="62"/>
         <source>Your Name</source>
         <translation>Twoje imię</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="67"/>
         <source>Your Email Address</source>
         <translation>Twój adres e-mail</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="72"/>
         <source>Your Message</source>
         <translation>Twoja wiadomość</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="77"/>
         <source>Friend&apos;s Name</source>
         <translation>Imię znajomego</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="82"/>
         <source>Friend&apos;s Email Address</source>
         <translation>E-mail znajomego</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="88"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Podaj dwa różne adresy e-mail</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="93"/>
         <source>Please Enter Proper Email Address</source>
         <translation>Podaj poprawny adres e-mail</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="100"/>
         <source>Please Enter Your Name</source>
         <translation>Podaj swoje imię</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="102"/>
         <source>Please Enter Your Message</source>
         <translation>Wpisz swoją wiadomość</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="104"/>
         <source>Please Enter Your Friend&apos;s Name</source>
         <translation>Podaj imię znajomego</translation>
     </message>
@@ -510,42 +410,34 @@
 <context>
     <name>Result</name>
     <message>
-        <location filename="../gui/result/ResultCard.cpp" line="63"/>
         <source>Your Couple Sleeping Position is</source>
         <translation>Wasza pozycja do spania to</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="23"/>
         <source>Your Couple Sleeping Position is %1: %2</source>
         <translation>Wasza pozycja do spania to %1: %2</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="61"/>
         <source>PNG pictures</source>
         <translation>Obrazy PNG</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="64"/>
         <source>JPEG pictures</source>
         <translation>Obrazy JPEG</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="66"/>
         <source>BMP pictures</source>
         <translation>Obrazy BMP</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="69"/>
         <source>WebP pictures</source>
         <translation>Obrazy WebP</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="127"/>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
         <translation>Plik %1 już istnieje.<byte value="xd"/>Czy chcesz go zastąpić?</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="136"/>
         <source>The result could not be saved as %1<byte value="xd"/>%2</source>
         <translation>Nie udało się zapisać wyniku jako %1<byte value="xd"/>%2</translation>
     </message>
@@ -553,7 +445,6 @@
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../gui/startup/Startup.cpp" line="76"/>
         <source>Application is already running</source>
         <translation>Program jest już uruchomiony</translation>
     </message>
@@ -561,7 +452,6 @@
 <context>
     <name>UpdateReminder</name>
     <message>
-        <location filename="../core/settings/UpdateReminder.cpp" line="112"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>Może być dostępna aktualizacja tego programu.<byte value="xd"/>Czy chcesz sprawdzić dostępność aktualizacji?</translation>
     </message>
@@ -569,27 +459,22 @@
 <context>
     <name>frmAbout</name>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="34"/>
         <source>Vela Nestpose interprets the sleeping position that you and your partner adopt. Different positions show different sides of one&apos;s personality, so knowing yours helps you analyse the relationship you share.</source>
         <translation>Vela Nestpose interpretuje pozycję do spania, którą przyjmujesz ty i twoja druga połówka. Różne pozycje pokazują różne strony osobowości, więc znajomość waszej pomaga zrozumieć wasz związek.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="45"/>
         <source>Click here to visit %1</source>
         <translation>Odwiedź %1</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="50"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
         <translation>Biznes w domu. Załóż własny biznes w internecie i zarabiaj online. Zamów ten program z marką swojej strony.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="59"/>
         <source>Click here for more details.</source>
         <translation>Szczegóły tutaj.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="68"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -597,113 +482,90 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="29"/>
         <source>Click here to go to the next question</source>
         <translation>Kliknij tu, aby przejść do kolejnego pytania</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="33"/>
         <source>Get My Vela Nestpose Result</source>
         <translation>Pokaż mój wynik Vela Nestpose</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="72"/>
-        <location filename="../gui/windows/frmMain.cpp" line="87"/>
         <source>E&amp;xit</source>
         <translation>&amp;Zakończ</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="85"/>
         <source>&amp;File</source>
         <translation>&amp;Plik</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="90"/>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="92"/>
         <source>&amp;Online Help</source>
         <translation>&amp;Pomoc online</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="94"/>
         <source>&amp;Visit Us Online</source>
         <translation>Od&amp;wiedź nas online</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="97"/>
         <source>&amp;Check for Software Update</source>
         <translation>&amp;Sprawdź aktualizacje</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="100"/>
         <source>&amp;About Software</source>
         <translation>&amp;O programie</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="103"/>
         <source>&amp;Donate</source>
         <translation>&amp;Darowizna</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="105"/>
         <source>Make Money &amp;Online</source>
         <translation>Zarabiaj &amp;online</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="116"/>
         <source>All things mystic, one friendly forum. Visit us at %1</source>
         <translation>Wszystko, co mistyczne, na miłym forum. Zajrzyj na %1</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="130"/>
         <source>Vela Nestpose gives you the interpretation of the sleeping pose that you and partner adopt. Your sleeping pose is a reflection of the kind of relationship you share.</source>
         <translation>Vela Nestpose interpretuje pozycję do spania, którą przyjmujesz ty i twoja druga połówka. Wasza pozycja do spania odzwierciedla rodzaj waszego związku.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="139"/>
         <source>Answer the below question only on your instincts and see what the result has to show!</source>
         <translation>Odpowiadaj wyłącznie instynktownie i zobacz, co pokaże wynik!</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="147"/>
         <source>Answer the following question</source>
         <translation>Odpowiedz na poniższe pytanie</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="246"/>
         <source>Your Nestpose Interpretation</source>
         <translation>Wasza interpretacja Nestpose</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="251"/>
         <source>Your Couple Sleeping Position is</source>
         <translation>Wasza pozycja do spania to</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="279"/>
         <source>Back</source>
         <translation>Wróć</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="300"/>
         <source>&amp;Copy Result</source>
         <translation>&amp;Kopiuj wynik</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="302"/>
         <source>&amp;Save Result As Picture...</source>
         <translation>&amp;Zapisz jako obraz...</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="330"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <translation>Co-branding tego programu dla twojej strony.  Większa lojalność i ruch na twojej stronie. Tu umieść nazwę &amp;  link swojej strony. Szczegóły w „Pomoc”.    Kliknij tutaj, by dowiedzieć się więcej o co-brandingu.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="338"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>Biznes w domu. Załóż własny biznes w internecie i zarabiaj online. Zamów ten program z marką swojej strony. Kliknij tutaj, aby poznać szczegóły.</translation>
     </message>
@@ -711,57 +573,46 @@
 <context>
     <name>frmNagScreen2</name>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="99"/>
         <source>Click Here To Visit %1 Now</source>
         <translation>Odwiedź %1 już teraz</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="114"/>
         <source>E&amp;xit</source>
         <translation>&amp;Zakończ</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="120"/>
         <source>Refer A Friend</source>
         <translation>Poleć znajomym</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="156"/>
         <source>Email Address Cannot Contain Space</source>
         <translation>Adres e-mail nie może zawierać spacji</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="158"/>
         <source>Refer A Friend &amp;Now</source>
         <translation>Poleć &amp;teraz</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="165"/>
         <source>Download Orivane Softwares</source>
         <translation>Pobierz Orivane Softwares</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="175"/>
         <source>Click Here To Visit Orivane Softwares</source>
         <translation>Odwiedź Orivane Softwares</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="207"/>
         <source>Orivane Softwares, such as this can be created and maintained only with your support. The best way to support Orivane is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <translation>Programy Orivane Softwares, takie jak ten, istnieją tylko dzięki twojemu wsparciu. Najlepiej wesprzesz Orivane, odwiedzając %1 regularnie i biorąc udział w dyskusjach i innych akcjach na forum.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="212"/>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
         <translation>Odwiedzaj %1 regularnie. Wspieraj %1 przez udział w dyskusjach i innych aktywnościach. Te programy nie przetrwają bez twoich regularnych wizyt na %1</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="217"/>
         <source>%1 is a FREE online discussion forum for all things mystic. To help %1 develop and maintain this software visit Orivane regularly.</source>
         <translation>%1 to DARMOWE forum dyskusyjne o wszystkim, co mistyczne. Aby pomóc serwisowi %1 rozwijać i utrzymywać ten program, regularnie odwiedzaj Orivane.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="221"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orivane Softwares.</source>
         <translation>%1 potrzebuje twojej pomocy. Wystarczy regularnie odwiedzać %1 i brać udział w dyskusjach i aktywnościach, aby pomóc nam utrzymywać i rozwijać kolejne Orivane Softwares.</translation>
     </message>

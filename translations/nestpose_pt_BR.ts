@@ -4,452 +4,362 @@
 <context>
     <name>Quiz</name>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="25"/>
         <source>1. Which texture do you most love to touch?</source>
         <translation>1. Qual textura você mais adora tocar?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="26"/>
         <source>2. How do you like your trousers or skirts to fit?</source>
         <translation>2. Como você prefere o caimento das calças e saias?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="27"/>
         <source>3. Which animal with a pouch is your favourite?</source>
         <translation>3. Qual é o seu animal com bolsa favorito?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="28"/>
         <source>4. What is your idea of the perfect fairground attraction?</source>
         <translation>4. Qual é a sua atração de parque de diversões ideal?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="30"/>
         <source>5. Which kind of people make you most uneasy?</source>
         <translation>5. Que tipo de gente mais te incomoda?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="31"/>
         <source>6. Do you own the gear for your favourite pastime?</source>
         <translation>6. Você tem equipamento próprio para o seu hobby favorito?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="32"/>
         <source>7. What is your history at the dentist?</source>
         <translation>7. Qual é o seu histórico no dentista?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="33"/>
         <source>8. What is your favourite way of getting wet?</source>
         <translation>8. Qual é o seu jeito favorito de se molhar?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="34"/>
         <source>9. Which food can you never resist?</source>
         <translation>9. A que comida você nunca resiste?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="35"/>
         <source>10. You have an evening to yourself. What do you do?</source>
         <translation>10. Você tem uma noite só para você. O que faz?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="36"/>
         <source>11. How did you dance your very first slow dance?</source>
         <translation>11. Como você dançou sua primeira música lenta?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="37"/>
         <source>12. Do you like the smell of fresh spray paint?</source>
         <translation>12. Você gosta do cheiro de tinta spray fresca?</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="42"/>
         <source>The soft fur of a puppy or a kitten</source>
         <translation>O pelo macio de um filhote ou gatinho</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="43"/>
         <source>A metal key held until it is warm</source>
         <translation>Uma chave de metal aquecida na mão</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="44"/>
         <source>Pavement warmed by the afternoon sun</source>
         <translation>Calçada aquecida pelo sol da tarde</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="45"/>
         <source>A stick of chalk</source>
         <translation>Um pedaço de giz</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="47"/>
         <source>Roomy around the thighs</source>
         <translation>Folgadas nas coxas</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="48"/>
         <source>A wrap style that opens at the side</source>
         <translation>Transpassado, com abertura lateral</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="49"/>
         <source>Cut off short, or long legs rolled up</source>
         <translation>Curtinhas, ou compridas com barra dobrada</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="50"/>
         <source>Baggy and wide all the way down</source>
         <translation>Largas e soltas até embaixo</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="52"/>
         <source>The kangaroo</source>
         <translation>O canguru</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="53"/>
         <source>The sugar glider</source>
         <translation>O petauro-do-açúcar</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="54"/>
         <source>The opossum</source>
         <translation>O gambá</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="55"/>
         <source>The hamster, with its stuffed cheek pouches</source>
         <translation>O hamster, com as bochechas recheadas</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="57"/>
         <source>Anything that spins, like the big wheel</source>
         <translation>Tudo que gira, como a roda-gigante</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="58"/>
         <source>The water-pistol race</source>
         <translation>O jogo da pistola d’água</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="59"/>
         <source>Coins raining down from the sky</source>
         <translation>Moedas chovendo do céu</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="60"/>
         <source>A cowboy lasso show</source>
         <translation>Um show de laço</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="62"/>
         <source>People who walk with stiff, rigid arms</source>
         <translation>Gente que anda com os braços duros</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="63"/>
         <source>Clowns with more make-up under their masks</source>
         <translation>Palhaços com mais maquiagem sob a máscara</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="64"/>
         <source>People who hang up wind chimes</source>
         <translation>Gente que pendura sinos dos ventos</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="65"/>
         <source>People whose hugs go on a little too long</source>
         <translation>Gente que abraça um pouquinho demais</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="67"/>
         <source>Yes, I bought it second-hand</source>
         <translation>Sim, comprei usado</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="68"/>
         <source>No, I rent it, and I rarely go out anyway</source>
         <translation>Não, eu alugo, e quase nunca saio mesmo</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="69"/>
         <source>Yes, it is somewhere in the garage</source>
         <translation>Sim, está em algum canto da garagem</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="70"/>
         <source>Yes, two complete sets</source>
         <translation>Sim, dois kits completos</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="72"/>
         <source>I have a few fillings</source>
         <translation>Tenho algumas obturações</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="73"/>
         <source>Only the changes that nature made</source>
         <translation>Só as mudanças que a natureza fez</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="74"/>
         <source>I fib to the dentist about flossing</source>
         <translation>Minto pro dentista sobre o fio dental</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="75"/>
         <source>I wear false teeth</source>
         <translation>Uso dentadura</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="77"/>
         <source>A dip in the sea or a swimming pool</source>
         <translation>Um mergulho no mar ou na piscina</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="78"/>
         <source>A long soak in the tub</source>
         <translation>Um longo banho de banheira</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="79"/>
         <source>A garden hose on a sunny day</source>
         <translation>Mangueira no quintal ao sol</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="80"/>
         <source>Getting splashed at an aquarium show</source>
         <translation>Levar um banho num show de golfinhos</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="82"/>
         <source>Sweets, chocolate and ice cream</source>
         <translation>Doces, chocolate e sorvete</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="83"/>
         <source>Cheese</source>
         <translation>Queijo</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="84"/>
         <source>Anything fried and oily</source>
         <translation>Frituras bem gordurosas</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="85"/>
         <source>Whatever happens to be within reach</source>
         <translation>O que estiver ao alcance da mão</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="87"/>
         <source>Eat a quick dinner on my own</source>
         <translation>Jantar algo rápido, só eu</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="88"/>
         <source>Have drinks with someone I have just met</source>
         <translation>Beber com alguém que acabei de conhecer</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="89"/>
         <source>Stay in and try out a new way of shaving</source>
         <translation>Ficar em casa e me barbear de um jeito novo</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="90"/>
         <source>Go to the cinema alone and talk back to the screen</source>
         <translation>Ir ao cinema sem companhia e falar com a tela</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="92"/>
         <source>Touching only at the shoulders, keeping a gap</source>
         <translation>Só encostando os ombros, mantendo distância</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="93"/>
         <source>Swaying on my own, gazing at the ceiling</source>
         <translation>Balançando por conta própria, olhando pro teto</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="94"/>
         <source>Kneading my partner like dough</source>
         <translation>Sovando meu amor feito massa de pão</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="95"/>
         <source>Bouncing off the beat, eyes anywhere else</source>
         <translation>Pulando fora do ritmo, olhando pra qualquer lado</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="97"/>
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
     <message>
-        <location filename="../core/quiz/QuizContent.cpp" line="98"/>
         <source>No</source>
         <translation>Não</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="8"/>
         <source>Bird In Hand</source>
         <translation>Pássaro na mão</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="9"/>
         <source>You have both known loss, and for one of you this may be a second chance at love. In each other&apos;s arms you feel safe, and every night together is a quiet thank-you for having found each other.</source>
         <translation>Vocês dois já conheceram a perda, e para um de vocês esta pode ser uma segunda chance no amor. Nos braços um do outro vocês se sentem seguros, e cada noite juntos é um obrigado silencioso por terem se encontrado.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="14"/>
         <source>Classic Spoons</source>
         <translation>Conchinha clássica</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="15"/>
         <source>Yours is an easy, well-balanced match. Each of you senses what the other wants before a word is said, and the bond you share runs deeper than others may ever grasp.</source>
         <translation>Vocês formam um par tranquilo e equilibrado. Cada um sente o que o outro quer antes que se diga uma palavra, e o laço de vocês é mais profundo do que os outros imaginam.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="19"/>
         <source>Dormimos</source>
         <translation>Dormimos</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="20"/>
         <source>At first glance you two look like a mismatched pair. Yet you give each other room to be yourselves, and it is exactly your contrast that holds you together.</source>
         <translation>À primeira vista, vocês parecem um casal desencontrado. Mas dão espaço um ao outro para serem quem são, e é justamente o contraste que os mantém juntos.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="24"/>
         <source>Excalibur</source>
         <translation>Excalibur</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="25"/>
         <source>You make a handsome pair. You may cross swords now and then, but even in the middle of a quarrel neither of you forgets that you belong together.</source>
         <translation>Vocês formam um belo casal. Às vezes cruzam espadas, mas mesmo no meio de uma briga nenhum dos dois esquece que vocês foram feitos um para o outro.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="29"/>
         <source>Fireman&apos;s Carry</source>
         <translation>Resgate de bombeiro</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="30"/>
         <source>You are completely devoted to each other and trust each other without reserve. The rest of the world matters less, and outsiders may find you hard to get close to.</source>
         <translation>Vocês são totalmente dedicados um ao outro e confiam sem reservas. O resto do mundo importa menos, e quem é de fora pode achar difícil se aproximar.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="34"/>
         <source>Paper Dolls</source>
         <translation>Bonecas de papel</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="35"/>
         <source>You two need to feel each other near. Time apart makes you restless, and nothing settles you like lying side by side at the end of the day.</source>
         <translation>Vocês dois precisam se sentir perto. O tempo longe deixa vocês inquietos, e nada os acalma como deitar lado a lado no fim do dia.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="39"/>
         <source>Pinching Koala and Tree</source>
         <translation>Coala na árvore</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="40"/>
         <source>You are an adaptable, harmonious couple, and the easy way you have together inspires your friends. No wonder your diary is always full of invitations.</source>
         <translation>Vocês são um casal adaptável e harmonioso, e a leveza entre vocês inspira os amigos. Não é à toa que a agenda de vocês vive cheia de convites.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="43"/>
         <source>Running Man</source>
         <translation>O corredor</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="44"/>
         <source>One of you may doubt how committed the other really is, and trust does not come easily to you. Talk things through, or small misunderstandings may grow into big ones.</source>
         <translation>Talvez um de vocês duvide do compromisso do outro, e confiar não é fácil para vocês. Conversem, ou pequenos mal-entendidos podem virar grandes.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="48"/>
         <source>Tandem Cycle</source>
         <translation>Bicicleta a dois</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="49"/>
         <source>You are a carefree, cheerful pair with few inhibitions. When trouble comes you meet it with a smile, keep pedalling together and never give up.</source>
         <translation>Vocês são um casal despreocupado e alegre, com poucas inibições. Quando vêm os problemas, vocês sorriem, seguem pedalando juntos e nunca desistem.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="52"/>
         <source>Tetherball</source>
         <translation>Bola na corda</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="53"/>
         <source>One of you is a free spirit and the other is more restrained. The compromise you have found works beautifully and brings out the best in both of you.</source>
         <translation>Um de vocês é um espírito livre e o outro é mais contido. O meio-termo que vocês encontraram funciona muito bem e traz à tona o melhor dos dois.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="56"/>
         <source>The Bubble Blower</source>
         <translation>Bolhas de sabão</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="57"/>
         <source>You are always hunting for something new, in food, in clothes and in the way you live. Through all the changes, your partner is the one thing that stays the same.</source>
         <translation>Vocês estão sempre em busca de algo novo, na comida, nas roupas e no jeito de viver. Em meio a tantas mudanças, o outro é a única coisa que não muda.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="61"/>
         <source>The Cliffhanger</source>
         <translation>À beira do abismo</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="62"/>
         <source>This is the pose that follows a quarrel or a difference of opinion. For now each of you keeps to your own side and waits for time to mend things. It will.</source>
         <translation>Esta é a pose que vem depois de uma briga ou de uma diferença de opinião. Por enquanto, cada um fica no seu lado e espera o tempo resolver as coisas. Ele vai.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="66"/>
         <source>The Colon</source>
         <translation>Dois-pontos</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="67"/>
         <source>Neither of you is at ease in a crowd, and you are both happiest away from company. With each other, though, you feel surprisingly relaxed.</source>
         <translation>Nenhum dos dois fica à vontade na multidão, e vocês são mais felizes longe de todos. Um com o outro, porém, ficam surpreendentemente relaxados.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="71"/>
         <source>The Seatbelt</source>
         <translation>O cinto</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="72"/>
         <source>You are a loving, happy couple who trust each other completely. You sleep long and soundly, feeling safe in each other&apos;s care.</source>
         <translation>Vocês são um casal carinhoso e feliz que confia totalmente um no outro. Dormem muito e profundamente, sentindo-se seguros um ao lado do outro.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="75"/>
         <source>The Springloader</source>
         <translation>A mola</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="76"/>
         <source>You two are always after something new. You also have a knack for giving old things a fresh use, and that spirit keeps your life together lively.</source>
         <translation>Vocês dois estão sempre atrás de algo novo. Também têm o dom de dar um novo uso às coisas velhas, e esse espírito deixa a vida a dois sempre animada.</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="80"/>
         <source>Toboggan</source>
         <translation>O tobogã</translation>
     </message>
     <message>
-        <location filename="../core/quiz/PositionCatalogue.cpp" line="81"/>
         <source>You race to be first at everything, and the contest keeps you both sharp. Just take care that the race does not pull you in different directions.</source>
         <translation>Vocês disputam para ser os primeiros em tudo, e a competição mantém os dois afiados. Só cuidem para que a corrida não os leve para lados diferentes.</translation>
     </message>
@@ -457,52 +367,42 @@
 <context>
     <name>Referral</name>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="62"/>
         <source>Your Name</source>
         <translation>Seu nome</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="67"/>
         <source>Your Email Address</source>
         <translation>Seu e-mail</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="72"/>
         <source>Your Message</source>
         <translation>Sua mensagem</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="77"/>
         <source>Friend&apos;s Name</source>
         <translation>Nome do amigo</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="82"/>
         <source>Friend&apos;s Email Address</source>
         <translation>E-mail do amigo</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="88"/>
         <source>Please Enter Distinct Email Addresses</source>
         <translation>Digite dois endereços de e-mail diferentes</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="93"/>
         <source>Please Enter Proper Email Address</source>
         <translation>Digite um endereço de e-mail válido</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="100"/>
         <source>Please Enter Your Name</source>
         <translation>Digite seu nome</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="102"/>
         <source>Please Enter Your Message</source>
         <translation>Digite sua mensagem</translation>
     </message>
     <message>
-        <location filename="../core/referral/TellAFriend.cpp" line="104"/>
         <source>Please Enter Your Friend&apos;s Name</source>
         <translation>Digite o nome do seu amigo</translation>
     </message>
@@ -510,42 +410,34 @@
 <context>
     <name>Result</name>
     <message>
-        <location filename="../gui/result/ResultCard.cpp" line="63"/>
         <source>Your Couple Sleeping Position is</source>
         <translation>A posição de dormir de vocês é</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="23"/>
         <source>Your Couple Sleeping Position is %1: %2</source>
         <translation>A posição de dormir de vocês é %1: %2</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="61"/>
         <source>PNG pictures</source>
         <translation>Imagens PNG</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="64"/>
         <source>JPEG pictures</source>
         <translation>Imagens JPEG</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="66"/>
         <source>BMP pictures</source>
         <translation>Imagens BMP</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="69"/>
         <source>WebP pictures</source>
         <translation>Imagens WebP</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="127"/>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
         <translation>O arquivo %1 já existe.<byte value="xd"/>Você quer substituí-lo?</translation>
     </message>
     <message>
-        <location filename="../gui/result/ResultSharing.cpp" line="136"/>
         <source>The result could not be saved as %1<byte value="xd"/>%2</source>
         <translation>Não foi possível salvar o resultado como %1<byte value="xd"/>%2</translation>
     </message>
@@ -553,7 +445,6 @@
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../gui/startup/Startup.cpp" line="76"/>
         <source>Application is already running</source>
         <translation>O aplicativo já está em execução</translation>
     </message>
@@ -561,7 +452,6 @@
 <context>
     <name>UpdateReminder</name>
     <message>
-        <location filename="../core/settings/UpdateReminder.cpp" line="112"/>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
         <translation>Pode haver uma atualização disponível para este software.<byte value="xd"/>Você quer procurar uma atualização?</translation>
     </message>
@@ -569,27 +459,22 @@
 <context>
     <name>frmAbout</name>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="34"/>
         <source>Vela Nestpose interprets the sleeping position that you and your partner adopt. Different positions show different sides of one&apos;s personality, so knowing yours helps you analyse the relationship you share.</source>
         <translation>O Vela Nestpose interpreta a posição de dormir que você e seu amor adotam. Cada posição mostra lados diferentes da personalidade, então conhecer a de vocês ajuda a analisar o relacionamento.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="45"/>
         <source>Click here to visit %1</source>
         <translation>Visite-nos em %1</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="50"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
         <translation>Oportunidade de negócio em casa. Abra seu próprio negócio na Internet e ganhe dinheiro online. Tenha este software com a marca do seu site.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="59"/>
         <source>Click here for more details.</source>
         <translation>Mais detalhes aqui.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmAbout.cpp" line="68"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -597,113 +482,90 @@
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="29"/>
         <source>Click here to go to the next question</source>
         <translation>Clique aqui para ir à próxima pergunta</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="33"/>
         <source>Get My Vela Nestpose Result</source>
         <translation>Ver meu resultado Vela Nestpose</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="72"/>
-        <location filename="../gui/windows/frmMain.cpp" line="87"/>
         <source>E&amp;xit</source>
         <translation>&amp;Sair</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="85"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="90"/>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="92"/>
         <source>&amp;Online Help</source>
         <translation>Ajuda &amp;online</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="94"/>
         <source>&amp;Visit Us Online</source>
         <translation>&amp;Visite-nos online</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="97"/>
         <source>&amp;Check for Software Update</source>
         <translation>Procurar &amp;atualizações</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="100"/>
         <source>&amp;About Software</source>
         <translation>&amp;Sobre</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="103"/>
         <source>&amp;Donate</source>
         <translation>&amp;Doar</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="105"/>
         <source>Make Money &amp;Online</source>
         <translation>&amp;Ganhar dinheiro</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="116"/>
         <source>All things mystic, one friendly forum. Visit us at %1</source>
         <translation>Tudo sobre o místico, um fórum amigo. Visite-nos em %1</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="130"/>
         <source>Vela Nestpose gives you the interpretation of the sleeping pose that you and partner adopt. Your sleeping pose is a reflection of the kind of relationship you share.</source>
         <translation>O Vela Nestpose interpreta a posição de dormir que você e seu amor adotam. A posição de dormir de vocês reflete o tipo de relação que vocês têm.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="139"/>
         <source>Answer the below question only on your instincts and see what the result has to show!</source>
         <translation>Responda só por instinto e veja o que o resultado tem a mostrar!</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="147"/>
         <source>Answer the following question</source>
         <translation>Responda à pergunta a seguir</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="246"/>
         <source>Your Nestpose Interpretation</source>
         <translation>A interpretação Nestpose de vocês</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="251"/>
         <source>Your Couple Sleeping Position is</source>
         <translation>A posição de dormir de vocês é</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="279"/>
         <source>Back</source>
         <translation>Voltar</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="300"/>
         <source>&amp;Copy Result</source>
         <translation>&amp;Copiar resultado</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="302"/>
         <source>&amp;Save Result As Picture...</source>
         <translation>&amp;Salvar como imagem...</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="330"/>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
         <translation>Faça co-branding deste software no seu site.  Mais fidelidade e tráfego para o seu site. Coloque aqui o nome &amp;  link do seu site. Veja “Ajuda” para detalhes.    Clique aqui e saiba mais sobre co-branding.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmMain.cpp" line="338"/>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
         <translation>Oportunidade de negócio em casa. Abra seu próprio negócio na Internet e ganhe dinheiro online. Tenha este software com a marca do seu site. Clique aqui para mais detalhes.</translation>
     </message>
@@ -711,57 +573,46 @@
 <context>
     <name>frmNagScreen2</name>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="99"/>
         <source>Click Here To Visit %1 Now</source>
         <translation>Visite %1 agora</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="114"/>
         <source>E&amp;xit</source>
         <translation>&amp;Sair</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="120"/>
         <source>Refer A Friend</source>
         <translation>Indique um amigo</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="156"/>
         <source>Email Address Cannot Contain Space</source>
         <translation>O e-mail não pode conter espaços</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="158"/>
         <source>Refer A Friend &amp;Now</source>
         <translation>Indicar &amp;agora</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="165"/>
         <source>Download Orivane Softwares</source>
         <translation>Baixe os Orivane Softwares</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="175"/>
         <source>Click Here To Visit Orivane Softwares</source>
         <translation>Conheça os Orivane Softwares</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="207"/>
         <source>Orivane Softwares, such as this can be created and maintained only with your support. The best way to support Orivane is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
         <translation>Os Orivane Softwares, como este, só podem ser criados e mantidos com o seu apoio. A melhor forma de apoiar a Orivane é visitar %1 regularmente e participar das discussões e outras atividades do fórum.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="212"/>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
         <translation>Visite %1 regularmente. Apoie o %1 participando das discussões e outras atividades. Estes programas não podem ser mantidos sem as suas visitas regulares ao %1</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="217"/>
         <source>%1 is a FREE online discussion forum for all things mystic. To help %1 develop and maintain this software visit Orivane regularly.</source>
         <translation>%1 é um fórum de discussão GRATUITO sobre tudo o que é místico. Para ajudar o %1 a desenvolver e manter este software, visite a Orivane regularmente.</translation>
     </message>
     <message>
-        <location filename="../gui/windows/frmNagScreen2.cpp" line="221"/>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orivane Softwares.</source>
         <translation>%1 precisa da sua ajuda. Basta visitar o %1 regularmente e participar das várias discussões e atividades para nos ajudar a manter e desenvolver mais Orivane Softwares.</translation>
     </message>
