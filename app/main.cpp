@@ -2,9 +2,11 @@
 #include "platform/PlatformSeams.h"
 #include "seams/Seams.h"
 #include "startup/Startup.h"
+#include "startup/Translations.h"
 #include "startup/WindowIcon.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #ifdef NESTPOSE_TEST_HOOKS
 #include "TestHooks.h"
@@ -16,6 +18,8 @@ int main(int argc, char *argv[])
     FontWarmUp fontWarmUp;
     QApplication application(argc, argv);
     fontWarmUp.applicationReady();
+    // The user's language where the program speaks it; English otherwise.
+    startup::installTranslations(QLocale::system().uiLanguages());
     // The settings and the lock file go by the executable file's own name. No display name
     // is set: some platforms would add it to every window caption.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orivane.nestpose"));

@@ -2,7 +2,9 @@
 // the user's own settings are never touched.
 
 #include "ProgramHome.h"
+#include "settings/Settings.h"
 
+#include <QSettings>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void secondCopyEndsAndKilledCopyFreesTheLock();
     void goesByTheExecutableFileName_data();
     void goesByTheExecutableFileName();
+    void speaksTheUserLanguage_data();
+    void speaksTheUserLanguage();
 };
 
 void tst_Instance::secondCopyEndsAndKilledCopyFreesTheLock()
@@ -131,6 +135,50 @@ void tst_Instance::goesByTheExecutableFileName()
         QVERIFY(messages().isEmpty());
     }
     QCOMPARE(first->state(), QProcess::Running);
+}
+
+void tst_Instance::speaksTheUserLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // LANGUAGE, the words
+    QTest::addColumn<QString>("locale");   // LC_ALL, dates and numbers
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("storedDay"); // the first run's day, as stored
+
+    const QDate today = QDate::currentDate();
+    QTest::newRow("French") << u"fr"_s << u"fr_FR.UTF-8"_s << u"Le programme est déjà lancé"_s
+                            << today.toString(u"dd/MM/yyyy"_s);
+    QTest::newRow("Polish after a language not spoken")
+        << u"zh_CN:pl"_s << u"pl_PL.UTF-8"_s << u"Program jest już uruchomiony"_s
+        << today.toString(u"d.MM.yyyy"_s);
+    QTest::newRow("English words, German dates")
+        << u"en"_s << u"de_DE.UTF-8"_s << AlreadyRunning << today.toString(u"dd.MM.yyyy"_s);
+    QTest::newRow("no language spoken: English")
+        << u"zh_CN"_s << u"en_GB.UTF-8"_s << AlreadyRunning << today.toString(u"dd/MM/yyyy"_s);
+}
+
+// The words follow the user's languages, the dates the regional format: the day the first
+// run stores reads as the region writes it, whatever language the words are in.
+void tst_Instance::speaksTheUserLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(QString, message);
+    QFETCH(QString, storedDay);
+
+    QProcessEnvironment env = m_home->environment();
+    env.insert(u"LANGUAGE"_s, language);
+    env.insert(u"LC_ALL"_s, locale);
+    QProcess *first = m_home->start(env);
+    QTRY_VERIFY_WITH_TIMEOUT(holdsTheLock(first) && readFile(settingsFile()).count('=') == 2,
+                             20000);
+    QSettings stored(settingsFile(), QSettings::IniFormat);
+    QCOMPARE(settings::UnscrambleText(
+                 stored.value(u"Settings/"_s + settings::ScrambleText(u"Duration"_s)).toString()),
+             storedDay);
+
+    QProcess *second = m_home->start(env);
+    QVERIFY(second->waitForFinished(20000));
+    QCOMPARE(messages(), QStringList{message});
 }
 
 QTEST_GUILESS_MAIN(tst_Instance)

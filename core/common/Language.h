@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace common {
+
+// The language to speak: the first of the user's languages, most wanted first, that the
+// program has, or empty text for English, the language the program is written in. A user
+// language names a language with or without a region ("de", "de-DE", "pt_BR"); it matches
+// the same language and region first, then the language alone, then the language in
+// another region ("pt-PT" is better served by "pt_BR" than by English). English anywhere
+// in the list stops the search: the languages after it are wanted less.
+QString pickLanguage(const QStringList &userLanguages, const QStringList &available);
+
+} // namespace common

@@ -1,0 +1,41 @@
+#include "startup/Translations.h"
+
+#include "common/Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace startup {
+
+QStringList availableLanguages()
+{
+    return QStringLiteral(NESTPOSE_LANGUAGES).split(u',', Qt::SkipEmptyParts);
+}
+
+QString installTranslations(const QStringList &userLanguages)
+{
+    const QString language = common::pickLanguage(userLanguages, availableLanguages());
+    if (language.isEmpty())
+        return {};
+    auto *own = new QTranslator(QCoreApplication::instance());
+    if (!own->load(QStringLiteral(":/i18n/nestpose_") + language) ||
+        !QCoreApplication::installTranslator(own)) {
+        delete own;
+        return {};
+    }
+    // Qt's own words, where Qt's translations are installed: beside the program's Qt
+    // libraries on Windows, in the system's Qt folder elsewhere. Without them Qt speaks
+    // English.
+    auto *qt = new QTranslator(QCoreApplication::instance());
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (qt->load(QStringLiteral("qtbase_") + language, folder) ||
+        qt->load(QStringLiteral("qtbase_") + language.section(u'_', 0, 0), folder))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    return language;
+}
+
+} // namespace startup

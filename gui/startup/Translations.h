@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace startup {
+
+// The languages the program speaks besides English, as its translation files name them.
+QStringList availableLanguages();
+
+// Installs the translations of the user's language, the program's own and Qt's (the
+// buttons of message boxes, the file dialog), when the program has that language; English
+// needs none. Dates and numbers keep following the user's regional format. Returns the
+// language chosen, or empty text for English.
+QString installTranslations(const QStringList &userLanguages);
+
+} // namespace startup
