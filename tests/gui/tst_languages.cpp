@@ -169,10 +169,21 @@ public:
 
     void add(const QString &control, const QString &text, const QString &problem)
     {
-        m_found << u"[%1] %2 \"%3\": %4"_s.arg(m_language, control, text, problem);
+        const QString finding = u"[%1] %2 \"%3\": %4"_s.arg(m_language, control, text, problem);
+        if (!m_found.contains(finding))
+            m_found << finding;
     }
     bool isEmpty() const { return m_found.isEmpty(); }
-    QByteArray report() const { return m_found.join(u'\n').toUtf8(); }
+    // Each finding on a line of its own, as a failure's message is cut short; the failure
+    // itself repeats the first.
+    QByteArray report() const
+    {
+        for (const QString &finding : m_found)
+            qWarning().noquote() << finding;
+        return u"%1 found, listed above; the first: %2"_s.arg(m_found.size())
+            .arg(m_found.value(0))
+            .toUtf8();
+    }
     const QHash<QString, Seen> &seen() const { return m_seen; }
 
     // Every text the user can see in a window: labels, buttons, frame titles, text boxes.
@@ -220,7 +231,8 @@ public:
         }
         if (auto *more = bar->findChild<QToolButton *>(u"qt_menubar_ext_button"_s);
             more && more->isVisible())
-            add(bar->objectName(), QString(), u"the menu bar needs its overflow button"_s);
+            add(bar->parentWidget()->objectName() + u"'s menu bar"_s,
+                shownText(menuItems(bar).constLast().text), u"needs its overflow button"_s);
     }
 
     // A menu keeps its access keys unique and stays within the screen.
@@ -441,8 +453,8 @@ class tst_Languages : public QObject
         }
         Survey translated(m_language, m_translator ? &english : nullptr);
         look(translated);
-        if (!QTest::currentTestFailed())
-            QVERIFY2(translated.isEmpty(), translated.report().constData());
+        if (!QTest::currentTestFailed() && !translated.isEmpty())
+            QFAIL(translated.report().constData());
     }
 
 private Q_SLOTS:
@@ -594,7 +606,8 @@ void tst_Languages::resultCards()
                 survey.add(name, text.text, u"its box leaves the card or lies over the picture"_s);
         }
     }
-    QVERIFY2(survey.isEmpty(), survey.report().constData());
+    if (!survey.isEmpty())
+        QFAIL(survey.report().constData());
 }
 
 // Every message the program can show, from the steps that show it, in a real message box:
@@ -687,7 +700,8 @@ void tst_Languages::messages()
         seams::showMessage(message);
         QVERIFY2(shown, qPrintable(message.text));
     }
-    QVERIFY2(survey.isEmpty(), survey.report().constData());
+    if (!survey.isEmpty())
+        QFAIL(survey.report().constData());
 }
 
 QTEST_MAIN(tst_Languages)
