@@ -160,6 +160,7 @@ public:
     {
         int stretch = 100;
         bool accessKey = false;
+        QString text;
     };
 
     explicit Survey(QString language, const QHash<QString, Seen> *english = nullptr)
@@ -185,6 +186,8 @@ public:
             .toUtf8();
     }
     const QHash<QString, Seen> &seen() const { return m_seen; }
+    // The sentences a translation left in English, one a line.
+    QByteArray untranslated() const { return m_untranslated.join(u'\n').toUtf8(); }
 
     // Every text the user can see in a window: labels, buttons, frame titles, text boxes.
     void texts(QWidget *window)
@@ -201,7 +204,7 @@ public:
             if (auto *frame = qobject_cast<QGroupBox *>(widget))
                 frameTitle(frame);
             if (!objectText(widget).isEmpty())
-                narrowing(widget);
+                compareWithEnglish(widget);
         }
     }
 
@@ -332,19 +335,30 @@ private:
     }
 
     // Where the program sets a text narrower than its font to fit (theme::narrowUntil), a
-    // translation may need that no more than the English does.
-    void narrowing(QWidget *widget)
+    // translation may need that no more than the English does. A sentence that reads as
+    // in English was left untranslated; short texts (a name, "OK") may well read the same.
+    void compareWithEnglish(QWidget *widget)
     {
         const int stretch = widget->font().stretch() == QFont::AnyStretch
                                 ? int(QFont::Unstretched)
                                 : widget->font().stretch();
+        const QString text = objectText(widget);
         const QString key = visit(u"text "_s + widget->objectName());
-        m_seen[key].stretch = stretch;
-        if (m_english && m_english->contains(key) && stretch < m_english->value(key).stretch)
-            add(widget->objectName(), objectText(widget),
+        m_seen[key] = {stretch, false, text};
+        if (!m_english || !m_english->contains(key))
+            return;
+        const Seen english = m_english->value(key);
+        if (stretch < english.stretch)
+            add(widget->objectName(), text,
                 u"set narrower to fit (%1%, the English %2%): it needs shorter words"_s
                     .arg(stretch)
-                    .arg(m_english->value(key).stretch));
+                    .arg(english.stretch));
+        if (text == english.text && text.split(u' ', Qt::SkipEmptyParts).size() >= 4) {
+            const QString finding =
+                u"[%1] %2 \"%3\": reads as in English"_s.arg(m_language, widget->objectName(), text);
+            if (!m_untranslated.contains(finding))
+                m_untranslated << finding;
+        }
     }
 
     // Each holder has at most one access key, and no two share one; a holder with a key
@@ -378,6 +392,7 @@ private:
     QString m_language;
     const QHash<QString, Seen> *m_english;
     QStringList m_found;
+    QStringList m_untranslated;
     QHash<QString, Seen> m_seen;
     QHash<QString, int> m_visits;
 };
@@ -437,8 +452,9 @@ class tst_Languages : public QObject
         return ready ? window : nullptr;
     }
     // Builds windows and looks at them: for a translation first in English, for the
-    // comparison, then in the translation. True when the translation's look finds nothing.
-    void survey(const std::function<void(Survey &)> &look)
+    // comparison, then in the translation. Fails on what does not fit, then on sentences
+    // left in English (expected while knownUntranslated says why).
+    void survey(const std::function<void(Survey &)> &look, const char *knownUntranslated = nullptr)
     {
         QHash<QString, Survey::Seen> english;
         if (m_translator) {
@@ -453,8 +469,15 @@ class tst_Languages : public QObject
         }
         Survey translated(m_language, m_translator ? &english : nullptr);
         look(translated);
-        if (!QTest::currentTestFailed() && !translated.isEmpty())
+        if (QTest::currentTestFailed())
+            return;
+        if (!translated.isEmpty())
             QFAIL(translated.report().constData());
+        if (!m_translator)
+            return;
+        if (knownUntranslated)
+            QEXPECT_FAIL("", knownUntranslated, Continue);
+        QVERIFY2(translated.untranslated().isEmpty(), translated.untranslated().constData());
     }
 
 private Q_SLOTS:
@@ -579,7 +602,8 @@ void tst_Languages::farewellScreen()
                  frmNagScreen2::supportMessage(message));
         survey.texts(screen);
         survey.accessKeys(screen);
-    });
+    },
+           "the catalogue's promotion (Label3) is not marked for translation yet");
 }
 
 // The card of every position: each text inside its box, no box over the picture.
