@@ -4,8 +4,8 @@
 // after its language (de, pt_BR, ...).
 
 #include "quiz/PositionCatalogue.h"
-#include "seams/Seams.h"
 #include "result/ResultCard.h"
+#include "seams/Seams.h"
 #include "windows/frmAbout.h"
 #include "windows/frmMain.h"
 #include "windows/frmNagScreen2.h"

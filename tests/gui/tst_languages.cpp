@@ -4,7 +4,8 @@
 // unique. The translation is installed before a window is built, as the program does at
 // start. A translated window is also held against the same window in English: where the
 // program sets a text narrower to fit its box, a translation may not need it narrower
-// than the English does, and a control with an access key in English keeps one.
+// than the English does, a control with an access key in English keeps one, and no
+// sentence still reads as in English.
 
 #include "Controls.h"
 #include "SeamFixture.h"
@@ -108,8 +109,7 @@ int textRoom(QLineEdit *box)
     option.initFrom(box);
     option.rect = box->rect();
     option.lineWidth =
-        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box)
-                        : 0;
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
     const QRect contents = box->style()
                                ->subElementRect(QStyle::SE_LineEditContents, &option, box)
                                .marginsRemoved(box->textMargins());
@@ -350,12 +350,11 @@ private:
         const Seen english = m_english->value(key);
         if (stretch < english.stretch)
             add(widget->objectName(), text,
-                u"set narrower to fit (%1%, the English %2%): it needs shorter words"_s
-                    .arg(stretch)
+                u"set narrower to fit (%1%, the English %2%): it needs shorter words"_s.arg(stretch)
                     .arg(english.stretch));
         if (text == english.text && text.split(u' ', Qt::SkipEmptyParts).size() >= 4) {
-            const QString finding =
-                u"[%1] %2 \"%3\": reads as in English"_s.arg(m_language, widget->objectName(), text);
+            const QString finding = u"[%1] %2 \"%3\": reads as in English"_s.arg(
+                m_language, widget->objectName(), text);
             if (!m_untranslated.contains(finding))
                 m_untranslated << finding;
         }
@@ -378,8 +377,8 @@ private:
                 continue;
             if (taken.contains(keys.first()))
                 add(holder.name, holder.text,
-                    u"access key %1 also taken by %2 in %3"_s.arg(keys.first(),
-                                                                 taken.value(keys.first()), where));
+                    u"access key %1 also taken by %2 in %3"_s.arg(
+                        keys.first(), taken.value(keys.first()), where));
             else
                 taken.insert(keys.first(), holder.name);
         }
@@ -446,9 +445,9 @@ class tst_Languages : public QObject
     {
         auto *window = new frmMain;
         window->show();
-        const bool ready =
-            QTest::qWaitForWindowExposed(window) &&
-            QTest::qWaitFor([window] { return window->findChild<QGroupBox *>(u"fraResult"_s); });
+        const bool ready = QTest::qWaitForWindowExposed(window) && QTest::qWaitFor([window] {
+                               return window->findChild<QGroupBox *>(u"fraResult"_s);
+                           });
         return ready ? window : nullptr;
     }
     // Builds windows and looks at them: for a translation first in English, for the
@@ -485,8 +484,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::newRow("en") << QString();
-        for (const char *language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        for (const QString &language : QStringLiteral(NESTPOSE_LANGUAGES).split(u','))
+            QTest::newRow(qPrintable(language)) << language;
     }
     void initTestCase() { QApplication::setWindowIcon(QIcon(u":/icon/nestpose-32.png"_s)); }
     void init()
@@ -560,8 +559,7 @@ void tst_Languages::resultPage()
         QVERIFY(page->isVisible());
         for (int p = 0; p < quiz::PositionCount; ++p) {
             window->showPosition(p);
-            QCOMPARE(support::control<QLabel>(page, u"lblSName"_s)->text(),
-                     quiz::positionName(p));
+            QCOMPARE(support::control<QLabel>(page, u"lblSName"_s)->text(), quiz::positionName(p));
             survey.texts(window);
             survey.clearOf(page, support::control<QWidget>(page, u"picSPosition"_s));
         }
@@ -593,17 +591,18 @@ void tst_Languages::farewellScreen()
 {
     QFETCH(int, message);
     m_seams->random = (message + 0.5) / 4;
-    survey([message](Survey &survey) {
-        windows::showFarewellScreen();
-        QWidget *screen = farewellWindow();
-        QVERIFY(screen);
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
-        QCOMPARE(support::control<QLabel>(screen, u"Label2"_s)->text(),
-                 frmNagScreen2::supportMessage(message));
-        survey.texts(screen);
-        survey.accessKeys(screen);
-    },
-           "the catalogue's promotion (Label3) is not marked for translation yet");
+    survey(
+        [message](Survey &survey) {
+            windows::showFarewellScreen();
+            QWidget *screen = farewellWindow();
+            QVERIFY(screen);
+            QVERIFY(QTest::qWaitForWindowExposed(screen));
+            QCOMPARE(support::control<QLabel>(screen, u"Label2"_s)->text(),
+                     frmNagScreen2::supportMessage(message));
+            survey.texts(screen);
+            survey.accessKeys(screen);
+        },
+        "the catalogue's promotion (Label3) is not marked for translation yet");
 }
 
 // The card of every position: each text inside its box, no box over the picture.
