@@ -1,38 +1,88 @@
 // Renders every window of the program to PNG files, on any platform plugin
 // (offscreen included): tools/screenshots [output folder]
+// English goes into the folder itself, each translation into a folder of its own named
+// after its language (de, pt_BR, ...).
 
 #include "quiz/PositionCatalogue.h"
-#include "seams/Seams.h"
 #include "result/ResultCard.h"
+#include "seams/Seams.h"
 #include "windows/frmAbout.h"
 #include "windows/frmMain.h"
 #include "windows/frmNagScreen2.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextStream>
+#include <QTranslator>
 
 namespace {
-
-QString g_folder;
 
 void report(const QString &path)
 {
     QTextStream(stdout) << path << '\n';
 }
 
-void save(QWidget *window, const QString &name)
+void save(QWidget *window, const QString &folder, const QString &name)
 {
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         QTextStream(stderr) << name << ": the window did not come up\n";
     QApplication::processEvents();
-    const QString path = QDir(g_folder).filePath(name + QStringLiteral(".png"));
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     window->grab().save(path);
     report(path);
+}
+
+// The quiz window at its first and last question and with a result, the about box, the
+// farewell screen and the result card of every position, as saved or copied. Every
+// window is gone again afterwards.
+void renderAll(const QString &folder)
+{
+    QDir().mkpath(folder);
+    QPointer<frmMain> window = new frmMain;
+    auto *next = window->findChild<QPushButton *>(QStringLiteral("cmdNext"));
+    window->showPromotion(frmMain::Promotion::CoBrand);
+    save(window, folder, QStringLiteral("question-01"));
+    for (int i = 0; i < 11; ++i)
+        next->click();
+    save(window, folder, QStringLiteral("question-12"));
+    // A different result from the first answers.
+    window->findChild<QRadioButton *>(QStringLiteral("optQ_45"))->setChecked(true);
+    next->click();
+    window->showPromotion(frmMain::Promotion::FullBrand);
+    save(window, folder, QStringLiteral("result"));
+
+    {
+        frmAbout about;
+        save(&about, folder, QStringLiteral("about"));
+        about.hide();
+    }
+
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->hide();
+    windows::showFarewellScreen();
+    QWidget *farewell = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frmNagScreen2"))
+            farewell = top;
+    }
+    if (farewell)
+        save(farewell, folder, QStringLiteral("farewell"));
+    // Gone, so that the next language loads them anew.
+    delete farewell;
+    delete window.data();
+
+    for (int i = 0; i < quiz::PositionCount; ++i) {
+        const QString key = quiz::PositionCatalogue[std::size_t(i)].imageKey.toString();
+        const QString path = QDir(folder).filePath(
+            QStringLiteral("card-%1.png").arg(key.left(key.lastIndexOf(u'.'))));
+        result::drawCard(i).save(path);
+        report(path);
+    }
 }
 
 } // namespace
@@ -41,42 +91,25 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/nestpose-256.png")));
-    g_folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-    QDir().mkpath(g_folder);
+    const QString folder =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     seams::setRandomSource([] { return 0.6; }); // a fixed support message and promotion
 
-    auto *window = new frmMain;
-    auto *next = window->findChild<QPushButton *>(QStringLiteral("cmdNext"));
-    window->showPromotion(frmMain::Promotion::CoBrand);
-    save(window, QStringLiteral("question-01"));
-    for (int i = 0; i < 11; ++i)
-        next->click();
-    save(window, QStringLiteral("question-12"));
-    // A different result from the first answers.
-    window->findChild<QRadioButton *>(QStringLiteral("optQ_45"))->setChecked(true);
-    next->click();
-    window->showPromotion(frmMain::Promotion::FullBrand);
-    save(window, QStringLiteral("result"));
+    renderAll(folder);
 
-    frmAbout about;
-    save(&about, QStringLiteral("about"));
-    about.hide();
-
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->hide();
-    windows::showFarewellScreen();
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QStringLiteral("frmNagScreen2"))
-            save(top, QStringLiteral("farewell"));
-    }
-
-    // The result card of every position, as saved or copied.
-    for (int i = 0; i < quiz::PositionCount; ++i) {
-        const QString key = quiz::PositionCatalogue[std::size_t(i)].imageKey.toString();
-        const QString path = QDir(g_folder).filePath(
-            QStringLiteral("card-%1.png").arg(key.left(key.lastIndexOf(u'.'))));
-        result::drawCard(i).save(path);
-        report(path);
+    // Each translation built into the program, the windows built after it is installed.
+    const QString prefix = QStringLiteral("nestpose_");
+    for (const QString &file :
+         QDir(QStringLiteral(":/i18n")).entryList({prefix + QStringLiteral("*.qm")})) {
+        const QString language = file.mid(prefix.size(), file.size() - prefix.size() - 3);
+        QTranslator translator;
+        if (!translator.load(QStringLiteral(":/i18n/") + file)) {
+            QTextStream(stderr) << file << ": the translation does not load\n";
+            return 1;
+        }
+        QCoreApplication::installTranslator(&translator);
+        renderAll(QDir(folder).filePath(language));
+        QCoreApplication::removeTranslator(&translator);
     }
     return 0;
 }

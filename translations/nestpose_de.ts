@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Co-Branding dieser Software für deine Website.  Mehr Treue und Besucher für deine Seite. Name &amp;  Link deiner Seite hier. Details unter „Hilfe“.    Hier klicken für mehr zum Co-Branding.</translation>
+        <translation>Co-Branding dieser Software für deine Website.  Mehr Treue und Besucher. Name &amp;  Link deiner Seite hier. Details unter „Hilfe“.    Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>

@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Pon tu marca en este programa para tu sitio.  Más fidelidad y tráfico para tu web. Pon aquí el nombre &amp;  enlace de tu sitio. Consulta «Ayuda» para más detalles.    Haz clic aquí para saber más del co-branding.</translation>
+        <translation>Pon tu marca en este programa para tu sitio.  Más fidelidad y tráfico. Pon aquí el nombre &amp;  enlace de tu web. Detalles en «Ayuda».    Haz clic aquí para saber más del co-branding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>

@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Co-brande ce logiciel pour ton site.  Plus de fidélité et de trafic pour ton site. Mets ici le nom &amp;  lien de ton site. Voir «&#xa0;Aide&#xa0;» pour les détails.    Clique ici pour tout savoir sur le co-branding.</translation>
+        <translation>Co-brande ce logiciel pour ton site.  Plus de fidélité et de trafic. Mets ici le nom &amp;  lien de ton site. Voir «&#xa0;Aide&#xa0;» pour les détails.    Clique ici pour tout savoir sur le co-branding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>

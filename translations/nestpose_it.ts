@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Co-brand di questo software per il tuo sito.  Più fedeltà e traffico per il tuo sito. Metti qui nome &amp;  link del tuo sito. Vedi «Aiuto» per i dettagli.    Clicca qui per saperne di più sul co-branding.</translation>
+        <translation>Co-brand di questo software per il tuo sito.  Più fedeltà e traffico. Metti qui nome &amp;  link del tuo sito. Vedi «Aiuto» per i dettagli.    Clicca qui per saperne di più sul co-branding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>

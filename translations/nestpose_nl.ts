@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Co-brand deze software voor je site.  Meer trouwe bezoekers en verkeer naar je site. Zet hier de naam &amp;  link van je site. Zie ‘Help’ voor details.    Klik hier voor meer info over co-branding.</translation>
+        <translation>Co-brand deze software voor je site.  Meer trouwe bezoekers en verkeer. Zet hier de naam &amp;  link van je site. Zie ‘Help’ voor details.    Klik hier voor meer info over co-branding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>

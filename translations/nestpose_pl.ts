@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Co-branding tego programu dla twojej strony.  Większa lojalność i ruch na twojej stronie. Tu umieść nazwę &amp;  link swojej strony. Szczegóły w „Pomoc”.    Kliknij tutaj, by dowiedzieć się więcej o co-brandingu.</translation>
+        <translation>Co-branding tego programu dla twojej strony.  Większa lojalność i ruch. Tu umieść nazwę &amp;  link swojej strony. Szczegóły w „Pomoc”.    Kliknij, by dowiedzieć się więcej o co-brandingu.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>

@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Faça co-branding deste software no seu site.  Mais fidelidade e tráfego para o seu site. Coloque aqui o nome &amp;  link do seu site. Veja “Ajuda” para detalhes.    Clique aqui e saiba mais sobre co-branding.</translation>
+        <translation>Faça co-branding deste software no seu site.  Mais fidelidade e tráfego. Coloque aqui o nome &amp;  link do seu site. Veja “Ajuda” para detalhes.    Clique aqui e saiba mais sobre co-branding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
