@@ -616,5 +616,13 @@
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orivane Softwares.</source>
         <translation>%1 braucht deine Hilfe. Besuch einfach %1 regelmäßig und mach bei Diskussionen und Aktionen mit. So hilfst du uns, weitere Orivane Softwares zu pflegen und zu entwickeln.</translation>
     </message>
+    <message>
+        <source>Vela Nestpose is one member of the Orivane Softwares, a growing family of programs for your desktop. Between them they cover a great many subjects: love and friendship, dreams and their meanings, names and numbers, the stars, colours, symbols and much more.
+
+Every Orivane program is simple, easy to use, fun and informative, made to be enjoyed in a few spare minutes. Try them for yourself, and when you find one you like, share it with your friends and family so that they can enjoy it too. Have fun exploring!</source>
+        <translation>Vela Nestpose gehört zu Orivane Softwares, einer wachsenden Familie von Programmen für deinen Desktop. Gemeinsam decken sie viele Themen ab: Liebe und Freundschaft, Träume und ihre Bedeutung, Namen und Zahlen, die Sterne, Farben, Symbole und vieles mehr.
+
+Jedes Orivane-Programm ist einfach, unterhaltsam und informativ, gemacht für ein paar freie Minuten. Probier sie aus, und wenn dir eins gefällt, teile es mit Freunden und Familie, damit auch sie Spaß daran haben. Viel Spaß beim Entdecken!</translation>
+    </message>
 </context>
 </TS>

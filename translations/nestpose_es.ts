@@ -616,5 +616,13 @@
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orivane Softwares.</source>
         <translation>%1 necesita tu ayuda. Solo tienes que visitar %1 con regularidad y participar en los debates y actividades para ayudarnos a mantener y desarrollar más Orivane Softwares.</translation>
     </message>
+    <message>
+        <source>Vela Nestpose is one member of the Orivane Softwares, a growing family of programs for your desktop. Between them they cover a great many subjects: love and friendship, dreams and their meanings, names and numbers, the stars, colours, symbols and much more.
+
+Every Orivane program is simple, easy to use, fun and informative, made to be enjoyed in a few spare minutes. Try them for yourself, and when you find one you like, share it with your friends and family so that they can enjoy it too. Have fun exploring!</source>
+        <translation>Vela Nestpose forma parte de Orivane Softwares, una familia creciente de programas para tu escritorio. Entre todos tratan muchísimos temas: el amor y la amistad, los sueños y su significado, los nombres y los números, las estrellas, los colores, los símbolos y mucho más.
+
+Cada programa de Orivane es sencillo, divertido e informativo, pensado para unos minutos libres. Pruébalos y, cuando encuentres uno que te guste, compártelo con tus amigos y tu familia para que también lo disfruten. ¡Diviértete explorando!</translation>
+    </message>
 </context>
 </TS>

@@ -616,5 +616,13 @@
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orivane Softwares.</source>
         <translation>%1 ha bisogno del tuo aiuto. Ti basta visitare %1 regolarmente e partecipare alle varie discussioni e attività per aiutarci a mantenere e sviluppare altri Orivane Softwares.</translation>
     </message>
+    <message>
+        <source>Vela Nestpose is one member of the Orivane Softwares, a growing family of programs for your desktop. Between them they cover a great many subjects: love and friendship, dreams and their meanings, names and numbers, the stars, colours, symbols and much more.
+
+Every Orivane program is simple, easy to use, fun and informative, made to be enjoyed in a few spare minutes. Try them for yourself, and when you find one you like, share it with your friends and family so that they can enjoy it too. Have fun exploring!</source>
+        <translation>Vela Nestpose fa parte di Orivane Softwares, una famiglia di programmi per il tuo desktop che continua a crescere. Insieme trattano moltissimi temi: l’amore e l’amicizia, i sogni e il loro significato, nomi e numeri, le stelle, i colori, i simboli e molto altro.
+
+Ogni programma Orivane è semplice, divertente e istruttivo, fatto per qualche minuto libero. Provali e, quando ne trovi uno che ti piace, condividilo con amici e familiari perché possano divertirsi anche loro. Buona esplorazione!</translation>
+    </message>
 </context>
 </TS>

@@ -616,5 +616,13 @@
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orivane Softwares.</source>
         <translation>%1 heeft je hulp nodig. Je hoeft alleen maar regelmatig %1 te bezoeken en mee te doen aan de discussies en activiteiten, zodat wij meer Orivane Softwares kunnen onderhouden en ontwikkelen.</translation>
     </message>
+    <message>
+        <source>Vela Nestpose is one member of the Orivane Softwares, a growing family of programs for your desktop. Between them they cover a great many subjects: love and friendship, dreams and their meanings, names and numbers, the stars, colours, symbols and much more.
+
+Every Orivane program is simple, easy to use, fun and informative, made to be enjoyed in a few spare minutes. Try them for yourself, and when you find one you like, share it with your friends and family so that they can enjoy it too. Have fun exploring!</source>
+        <translation>Vela Nestpose hoort bij Orivane Softwares, een groeiende familie programma’s voor je computer. Samen behandelen ze een heleboel onderwerpen: liefde en vriendschap, dromen en hun betekenis, namen en getallen, de sterren, kleuren, symbolen en nog veel meer.
+
+Elk Orivane-programma is eenvoudig, leuk en leerzaam, gemaakt voor een paar vrije minuten. Probeer ze uit, en vind je er een leuk, deel hem dan met je vrienden en familie, zodat zij er ook van genieten. Veel plezier met ontdekken!</translation>
+    </message>
 </context>
 </TS>

@@ -616,5 +616,13 @@
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orivane Softwares.</source>
         <translation>%1 potrzebuje twojej pomocy. Wystarczy regularnie odwiedzać %1 i brać udział w dyskusjach i aktywnościach, aby pomóc nam utrzymywać i rozwijać kolejne Orivane Softwares.</translation>
     </message>
+    <message>
+        <source>Vela Nestpose is one member of the Orivane Softwares, a growing family of programs for your desktop. Between them they cover a great many subjects: love and friendship, dreams and their meanings, names and numbers, the stars, colours, symbols and much more.
+
+Every Orivane program is simple, easy to use, fun and informative, made to be enjoyed in a few spare minutes. Try them for yourself, and when you find one you like, share it with your friends and family so that they can enjoy it too. Have fun exploring!</source>
+        <translation>Vela Nestpose należy do Orivane Softwares, rosnącej rodziny programów na twój komputer. Razem poruszają mnóstwo tematów: miłość i przyjaźń, sny i ich znaczenie, imiona i liczby, gwiazdy, kolory, symbole i wiele więcej.
+
+Każdy program Orivane jest prosty, zabawny i pouczający, stworzony na kilka wolnych minut. Wypróbuj je, a gdy któryś ci się spodoba, podziel się nim z przyjaciółmi i rodziną, żeby oni też mieli z niego radość. Miłego odkrywania!</translation>
+    </message>
 </context>
 </TS>

@@ -616,5 +616,13 @@
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orivane Softwares.</source>
         <translation>%1 precisa da sua ajuda. Basta visitar o %1 regularmente e participar das várias discussões e atividades para nos ajudar a manter e desenvolver mais Orivane Softwares.</translation>
     </message>
+    <message>
+        <source>Vela Nestpose is one member of the Orivane Softwares, a growing family of programs for your desktop. Between them they cover a great many subjects: love and friendship, dreams and their meanings, names and numbers, the stars, colours, symbols and much more.
+
+Every Orivane program is simple, easy to use, fun and informative, made to be enjoyed in a few spare minutes. Try them for yourself, and when you find one you like, share it with your friends and family so that they can enjoy it too. Have fun exploring!</source>
+        <translation>Vela Nestpose faz parte da Orivane Softwares, uma família crescente de programas para o seu computador. Juntos, eles tratam de muitos assuntos: amor e amizade, sonhos e seus significados, nomes e números, as estrelas, cores, símbolos e muito mais.
+
+Cada programa Orivane é simples, divertido e informativo, feito para alguns minutos livres. Experimente e, quando encontrar um de que goste, compartilhe com seus amigos e sua família para que eles também aproveitem. Divirta-se explorando!</translation>
+    </message>
 </context>
 </TS>

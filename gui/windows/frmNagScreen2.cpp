@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +46,8 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
 
 QString promotion()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "frmNagScreen2",
         "Vela Nestpose is one member of the Orivane Softwares, a growing family of programs "
         "for your desktop. Between them they cover a great many subjects: love and "
         "friendship, dreams and their meanings, names and numbers, the stars, colours, "

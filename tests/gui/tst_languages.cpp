@@ -452,8 +452,8 @@ class tst_Languages : public QObject
     }
     // Builds windows and looks at them: for a translation first in English, for the
     // comparison, then in the translation. Fails on what does not fit, then on sentences
-    // left in English (expected while knownUntranslated says why).
-    void survey(const std::function<void(Survey &)> &look, const char *knownUntranslated = nullptr)
+    // left in English.
+    void survey(const std::function<void(Survey &)> &look)
     {
         QHash<QString, Survey::Seen> english;
         if (m_translator) {
@@ -474,8 +474,6 @@ class tst_Languages : public QObject
             QFAIL(translated.report().constData());
         if (!m_translator)
             return;
-        if (knownUntranslated)
-            QEXPECT_FAIL("", knownUntranslated, Continue);
         QVERIFY2(translated.untranslated().isEmpty(), translated.untranslated().constData());
     }
 
@@ -591,18 +589,16 @@ void tst_Languages::farewellScreen()
 {
     QFETCH(int, message);
     m_seams->random = (message + 0.5) / 4;
-    survey(
-        [message](Survey &survey) {
-            windows::showFarewellScreen();
-            QWidget *screen = farewellWindow();
-            QVERIFY(screen);
-            QVERIFY(QTest::qWaitForWindowExposed(screen));
-            QCOMPARE(support::control<QLabel>(screen, u"Label2"_s)->text(),
-                     frmNagScreen2::supportMessage(message));
-            survey.texts(screen);
-            survey.accessKeys(screen);
-        },
-        "the catalogue's promotion (Label3) is not marked for translation yet");
+    survey([message](Survey &survey) {
+        windows::showFarewellScreen();
+        QWidget *screen = farewellWindow();
+        QVERIFY(screen);
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QCOMPARE(support::control<QLabel>(screen, u"Label2"_s)->text(),
+                 frmNagScreen2::supportMessage(message));
+        survey.texts(screen);
+        survey.accessKeys(screen);
+    });
 }
 
 // The card of every position: each text inside its box, no box over the picture.
