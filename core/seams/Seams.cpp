@@ -46,6 +46,7 @@ SaveFileChooser g_saveFileChooser = chooseNothing;
 Clock g_clock = systemToday;
 RandomSource g_random = globalRandom;
 QString g_settingsFile;
+QString g_lockLocation;
 ProcessEnder g_ender = leaveEventLoop;
 bool g_endRequested = false;
 
@@ -124,6 +125,16 @@ QString settingsFile()
     return g_settingsFile;
 }
 
+void setLockLocation(const QString &location)
+{
+    g_lockLocation = location;
+}
+
+QString lockLocation()
+{
+    return g_lockLocation;
+}
+
 void setProcessEnder(ProcessEnder ender)
 {
     install(g_ender, std::move(ender), leaveEventLoop);
@@ -150,6 +161,7 @@ void restoreDefaults()
     setClock({});
     setRandomSource({});
     setSettingsFile({});
+    setLockLocation({});
     setProcessEnder({});
     g_endRequested = false;
 }

@@ -77,6 +77,11 @@ int randomInRange(int low, int high);
 void setSettingsFile(const QString &location);
 QString settingsFile();
 
+// Where the one-copy lock lives: a file path on Unix, a mutex name on Windows
+// ("Local\..."). Empty, the default, means the platform's own place.
+void setLockLocation(const QString &location);
+QString lockLocation();
+
 // How the process ends. The default leaves the event loop with the status.
 using ProcessEnder = std::function<void(int status)>;
 void setProcessEnder(ProcessEnder ender);

@@ -23,6 +23,8 @@ int CoBrand_Randomize(frmMain &form)
 
 QString instanceLockPath()
 {
+    if (const QString location = seams::lockLocation(); !location.isEmpty())
+        return location;
 #ifdef Q_OS_WIN
     // A name in the session's own namespace, one for each executable name and user: the
     // user's temporary folder tells users apart who share a session (Run as).

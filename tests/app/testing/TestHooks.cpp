@@ -9,6 +9,10 @@ namespace testing {
 
 void installTestHooks()
 {
+    // Where the settings and the lock live, where a test's home cannot say it with the
+    // system's own variables (the registry and the session's namespace on Windows).
+    seams::setSettingsFile(qEnvironmentVariable("NESTPOSE_TEST_SETTINGS"));
+    seams::setLockLocation(qEnvironmentVariable("NESTPOSE_TEST_LOCK"));
     const QString logPath = qEnvironmentVariable("NESTPOSE_TEST_MESSAGE_LOG");
     if (logPath.isEmpty())
         return;
