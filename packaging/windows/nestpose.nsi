@@ -1,9 +1,8 @@
 ; The Windows installer of Vela Nestpose: a 64-bit NSIS installer that installs for the current
-; user only, without administrator rights. tools/package-windows builds it with makensis and
-; these definitions:
+; user only, without administrator rights. tools/package-windows builds it with makensis through
+; tools/windows/make-installer, with these definitions:
 ;   VERSION        the product version, e.g. 1.0
-;   APP_DIR        the program folder to install (VelaFreeNestpose.exe and what it loads)
-;   INSTALL_NSH    generated: the File commands for every file of APP_DIR
+;   INSTALL_NSH    generated: the File commands for every file of the program folder
 ;   UNINSTALL_NSH  generated: the Delete and RMDir commands that take them away again
 ;   ICON           the program's .ico
 ;   LICENSE_FILE   the licence shown before installing
