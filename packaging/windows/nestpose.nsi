@@ -6,6 +6,7 @@
 ;   UNINSTALL_NSH  generated: the Delete and RMDir commands that take them away again
 ;   ICON           the program's .ico
 ;   LICENSE_FILE   the licence shown before installing
+;   WELCOME_BITMAP the 164 x 314 picture beside the first and the last page
 ;   OUT_FILE       where the installer goes
 Unicode true
 Target amd64-unicode
@@ -42,6 +43,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 the Vela Nestpos
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WELCOME_BITMAP}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT}"
