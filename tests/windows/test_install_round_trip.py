@@ -124,7 +124,7 @@ class Scenario:
 
     def screenshot(self, name, wid=None, what=""):
         """A picture of a window with its frame (or of the whole screen), once it shows
-        something; saved as NAME.png. Returns the picture."""
+        something and has stopped changing; saved as NAME.png. Returns the picture."""
         d = self.desktop
         area = None
         if wid is not None:
@@ -132,12 +132,15 @@ class Scenario:
         found = []
 
         def drawn():
+            first = grab(d, area)
+            time.sleep(0.2)
             picture = grab(d, area)
-            found[:] = [picture, blankness(picture)]
-            return picture if found[1] is None else None
+            found[:] = [blankness(picture) or ("it is still changing" if picture != first
+                                               else None)]
+            return picture if found[0] is None else None
 
         picture = wait_for(f"{what or name} to show something, not a blank window", drawn,
-                           describe=lambda: f"  {found[1]}" if found else "")
+                           describe=lambda: f"  {found[0]}" if found else "")
         if self.shots:
             write_png(os.path.join(self.shots, name + ".png"), picture)
         return picture
