@@ -578,7 +578,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Afsluiten</translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>Refer A Friend</source>

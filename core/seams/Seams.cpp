@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include <cmath>
 #include <utility>
@@ -47,6 +48,7 @@ Clock g_clock = systemToday;
 RandomSource g_random = globalRandom;
 QString g_settingsFile;
 QString g_lockLocation;
+QString g_picturesFolder;
 ProcessEnder g_ender = leaveEventLoop;
 bool g_endRequested = false;
 
@@ -135,6 +137,18 @@ QString lockLocation()
     return g_lockLocation;
 }
 
+void setPicturesFolder(const QString &folder)
+{
+    g_picturesFolder = folder;
+}
+
+QString picturesFolder()
+{
+    return g_picturesFolder.isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+               : g_picturesFolder;
+}
+
 void setProcessEnder(ProcessEnder ender)
 {
     install(g_ender, std::move(ender), leaveEventLoop);
@@ -162,6 +176,7 @@ void restoreDefaults()
     setRandomSource({});
     setSettingsFile({});
     setLockLocation({});
+    setPicturesFolder({});
     setProcessEnder({});
     g_endRequested = false;
 }

@@ -2,7 +2,8 @@
 
 // The program's side effects that reach beyond it or wait for a person, each behind one
 // small replaceable function: the browser, message boxes, the save dialog, the clock,
-// random numbers, where the settings live and how the process ends. main() installs the
+// random numbers, where the settings, the one-copy lock and the user's pictures live, and how
+// the process ends. main() installs the
 // real ones where they need windows; tests install recorders and fixed values and put the
 // defaults back with restoreDefaults().
 //
@@ -81,6 +82,11 @@ QString settingsFile();
 // ("Local\..."). Empty, the default, means the platform's own place.
 void setLockLocation(const QString &location);
 QString lockLocation();
+
+// The folder where the user keeps pictures. The default asks the platform (the desktop's
+// Pictures folder on Linux, the known folder on Windows); empty when it has none.
+void setPicturesFolder(const QString &folder);
+QString picturesFolder();
 
 // How the process ends. The default leaves the event loop with the status.
 using ProcessEnder = std::function<void(int status)>;

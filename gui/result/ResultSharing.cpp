@@ -14,7 +14,6 @@
 #include <QImageWriter>
 #include <QMimeData>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace result {
 
@@ -112,7 +111,7 @@ void copyResult(int positionIndex)
 bool saveResult(int positionIndex)
 {
     // The Pictures folder when the user has one, otherwise the home folder.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString folder = seams::picturesFolder();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const QString chosen = seams::chooseSaveFileName(

@@ -25,16 +25,21 @@ QString installTranslations(const QStringList &userLanguages)
         delete own;
         return {};
     }
-    // Qt's own words, where Qt's translations are installed: beside the program's Qt
-    // libraries on Windows, in the system's Qt folder elsewhere. Without them Qt speaks
-    // English.
+    // Qt's own words, where Qt's translations are installed: in the system's Qt folder, or
+    // in the translations folder beside the program where it carries its own Qt (Windows).
+    // Without them Qt speaks English.
     auto *qt = new QTranslator(QCoreApplication::instance());
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (qt->load(QStringLiteral("qtbase_") + language, folder) ||
-        qt->load(QStringLiteral("qtbase_") + language.section(u'_', 0, 0), folder))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
+    const QString language2 = language.section(u'_', 0, 0);
+    for (const QString &folder :
+         {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+          QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
+        if (qt->load(QStringLiteral("qtbase_") + language, folder) ||
+            qt->load(QStringLiteral("qtbase_") + language2, folder)) {
+            QCoreApplication::installTranslator(qt);
+            return language;
+        }
+    }
+    delete qt;
     return language;
 }
 

@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using settings::ScrambleText;
 
@@ -79,6 +81,9 @@ void tst_Faults::settingsLocationUnusable()
 {
     QFETCH(QString, blocker);
     QFETCH(QString, configHome);
+#ifdef Q_OS_WIN
+    QSKIP("the settings live in the registry on Windows: no file or folder stands in their way");
+#endif
 
     const QString blockerPath = m_home->path(blocker);
     QVERIFY(makeBlocker(blockerPath));
@@ -94,6 +99,9 @@ void tst_Faults::settingsLocationUnusable()
 
 void tst_Faults::settingsOnAFullFileSystem()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the settings live in the registry on Windows, not on a file system that can fill up");
+#endif
     FullFileSystem full;
     if (!full.mounted())
         QSKIP(qPrintable(full.reason()));
@@ -118,6 +126,9 @@ void tst_Faults::runtimeFolderUnusable_data()
 void tst_Faults::runtimeFolderUnusable()
 {
     QFETCH(bool, isFile);
+#ifdef Q_OS_WIN
+    QSKIP("the one-copy guard is a named mutex on Windows, not a file in a runtime folder");
+#endif
 
     const QString runtime = m_home->path(u"runtime"_s);
     if (isFile) {
@@ -133,6 +144,9 @@ void tst_Faults::runtimeFolderUnusable()
 
 void tst_Faults::homeUnset()
 {
+#ifdef Q_OS_WIN
+    QSKIP("HOME is a Unix variable; Windows finds the user's folders by itself");
+#endif
     QProcessEnvironment env = m_home->environment();
     env.remove(u"HOME"_s);
 
@@ -146,23 +160,28 @@ void tst_Faults::burstOfTwentyCopies()
     QList<QProcess *> copies;
     for (int i = 0; i < 20; ++i)
         copies.append(m_home->start());
+    const auto ended = [&copies] {
+        return std::count_if(copies.cbegin(), copies.cend(), [](const QProcess *copy) {
+            return copy->state() == QProcess::NotRunning;
+        });
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(ended(), 19, 60000);
 
     QProcess *running = nullptr;
     for (QProcess *copy : std::as_const(copies)) {
-        QTRY_VERIFY_WITH_TIMEOUT(
-            copy->state() == QProcess::NotRunning || m_home->holdsTheLock(copy), 30000);
         if (copy->state() == QProcess::NotRunning) {
             QCOMPARE(copy->error(), QProcess::UnknownError); // it started and ended
             QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
             QCOMPARE(copy->exitCode(), 0);
         } else {
-            QVERIFY2(!running, "two copies run");
             running = copy;
         }
     }
     QVERIFY(running);
+    QTRY_VERIFY_WITH_TIMEOUT(m_home->holdsTheLock(running), 20000);
     QTest::qWait(500);
     QCOMPARE(running->state(), QProcess::Running);
+    QCOMPARE(ended(), 19);
     QCOMPARE(m_home->messages(), QStringList(19, AlreadyRunning));
 }
 
@@ -171,12 +190,13 @@ void tst_Faults::burstOfTwentyCopies()
 void tst_Faults::killedWhileTheReminderAsks()
 {
     {
-        QSettings store(m_home->settingsFile(), QSettings::IniFormat);
-        store.setValue(u"Settings/"_s + ScrambleText(u"Duration"_s), ScrambleText(u"2020-01-01"_s));
-        store.setValue(u"Settings/"_s + ScrambleText(u"Install"_s), ScrambleText(u"-3"_s));
+        const auto store = m_home->store();
+        store->setValue(u"Settings/"_s + ScrambleText(u"Duration"_s),
+                        ScrambleText(u"2020-01-01"_s));
+        store->setValue(u"Settings/"_s + ScrambleText(u"Install"_s), ScrambleText(u"-3"_s));
     }
-    const QByteArray before = m_home->readFile(m_home->settingsFile());
-    QVERIFY(!before.isEmpty());
+    const QMap<QString, QString> before = m_home->storedSettings();
+    QCOMPARE(before.size(), 2);
 
     const QString hold = m_home->path(u"hold"_s);
     QFile(hold).open(QIODevice::WriteOnly);
@@ -186,18 +206,19 @@ void tst_Faults::killedWhileTheReminderAsks()
     QTRY_COMPARE_WITH_TIMEOUT(m_home->messages(), QStringList{Reminder}, 20000);
     asking->kill();
     QVERIFY(asking->waitForFinished());
-    QCOMPARE(m_home->readFile(m_home->settingsFile()), before);
+    QCOMPARE(m_home->storedSettings(), before);
+#ifndef Q_OS_WIN
     QCOMPARE(QDir(m_home->path(u"config"_s)).entryList(QDir::Files | QDir::Hidden),
              QStringList{u"VelaFreeNestpose.conf"_s});
+#endif
 
     QProcess *next = m_home->start();
     QTRY_VERIFY_WITH_TIMEOUT(m_home->messages().size() == 3, 20000); // question, page
     QCOMPARE(m_home->messages().at(1), Reminder);
     QCOMPARE(next->state(), QProcess::Running);
-    QSettings store(m_home->settingsFile(), QSettings::IniFormat);
-    QCOMPARE(store.value(u"Settings/"_s + ScrambleText(u"Install"_s)).toString(),
-             ScrambleText(u"3"_s));
-    QVERIFY(store.value(u"Settings/"_s + ScrambleText(u"Duration"_s)).toString() !=
+    const QMap<QString, QString> after = m_home->storedSettings();
+    QCOMPARE(after.value(u"Settings/"_s + ScrambleText(u"Install"_s)), ScrambleText(u"3"_s));
+    QVERIFY(after.value(u"Settings/"_s + ScrambleText(u"Duration"_s)) !=
             ScrambleText(u"2020-01-01"_s));
 }
 

@@ -56,25 +56,29 @@ void tst_Instance::secondCopyEndsAndKilledCopyFreesTheLock()
     QVERIFY(first->waitForStarted());
     // A fresh home is a first run: no question, the day is stored.
     // The first run writes its two values one after the other.
-    QTRY_VERIFY_WITH_TIMEOUT(holdsTheLock(first) && readFile(settingsFile()).count('=') == 2,
-                             20000);
-    const QByteArray settings = readFile(settingsFile());
-    QVERIFY(settings.contains("[Settings]"));
-    QVERIFY(!settings.contains("Duration") && !settings.contains("Install"));
+    QTRY_VERIFY_WITH_TIMEOUT(holdsTheLock(first) && m_home->storedSettings().size() == 2, 20000);
+    const QMap<QString, QString> settings = m_home->storedSettings();
+    for (const QString &key : settings.keys()) {
+        QVERIFY2(key.startsWith(u"Settings/"_s), qPrintable(key));
+        QVERIFY2(!key.contains(u"Duration"_s) && !key.contains(u"Install"_s), qPrintable(key));
+    }
 
     QProcess *second = start();
     QVERIFY(second->waitForFinished(20000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(messages(), QStringList{AlreadyRunning});
-    QCOMPARE(readFile(settingsFile()), settings);
+    QCOMPARE(m_home->storedSettings(), settings);
     QVERIFY(holdsTheLock(first));
     QCOMPARE(first->state(), QProcess::Running);
 
-    // Killed, the first copy leaves its lock file behind; it does not keep the next out.
+    // Killed, the first copy leaves its lock file behind (on Unix; a mutex goes with its
+    // process); it does not keep the next out.
     first->kill();
     QVERIFY(first->waitForFinished());
+#ifndef Q_OS_WIN
     QVERIFY(QFile::exists(lockFile()));
+#endif
 
     QProcess *third = start();
     QVERIFY(third->waitForStarted());
@@ -110,6 +114,14 @@ void tst_Instance::goesByTheExecutableFileName()
     QFETCH(QString, name);
     QFETCH(QString, goesBy);
 
+#ifdef Q_OS_WIN
+    if (link)
+        QSKIP("a shortcut is no symbolic link: Windows starts the program it points to by its own "
+              "name");
+    // Windows runs a program by its name with ".exe", and that is the extension it loses.
+    goesBy = name;
+    name += u".exe"_s;
+#endif
     const QString program = path(name);
     if (link)
         QVERIFY(QFile::link(QStringLiteral(NESTPOSE_PROGRAM), program));
@@ -117,12 +129,13 @@ void tst_Instance::goesByTheExecutableFileName()
         QVERIFY(QFile::copy(QStringLiteral(NESTPOSE_PROGRAM), program));
 
     QProcess *first = start(program);
-    const QString lock = path(u"run/"_s + goesBy + u".lock"_s);
-    QTRY_VERIFY_WITH_TIMEOUT(holdsTheLock(first, lock), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(u"config/"_s + goesBy + u".conf"_s)), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(holdsTheLock(first, m_home->lockFile(goesBy)), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_home->storedSettings(goesBy).size() == 2, 20000);
+#ifndef Q_OS_WIN
     // Only the one settings file (QSettings also makes a short-lived .lock beside it).
     QCOMPARE(QDir(path(u"config"_s)).entryList({u"*.conf"_s}, QDir::Files),
              QStringList{goesBy + u".conf"_s});
+#endif
 
     QProcess *second = start();
     if (link) {
@@ -164,16 +177,18 @@ void tst_Instance::speaksTheUserLanguage()
     QFETCH(QString, locale);
     QFETCH(QString, message);
     QFETCH(QString, storedDay);
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes the language and the regional format from the session, not from "
+          "variables of a process; the end-to-end test under Wine starts a French session");
+#endif
 
     QProcessEnvironment env = m_home->environment();
     env.insert(u"LANGUAGE"_s, language);
     env.insert(u"LC_ALL"_s, locale);
     QProcess *first = m_home->start(env);
-    QTRY_VERIFY_WITH_TIMEOUT(holdsTheLock(first) && readFile(settingsFile()).count('=') == 2,
-                             20000);
-    QSettings stored(settingsFile(), QSettings::IniFormat);
-    QCOMPARE(settings::UnscrambleText(
-                 stored.value(u"Settings/"_s + settings::ScrambleText(u"Duration"_s)).toString()),
+    QTRY_VERIFY_WITH_TIMEOUT(holdsTheLock(first) && m_home->storedSettings().size() == 2, 20000);
+    QCOMPARE(settings::UnscrambleText(m_home->storedSettings().value(
+                 u"Settings/"_s + settings::ScrambleText(u"Duration"_s))),
              storedDay);
 
     QProcess *second = m_home->start(env);

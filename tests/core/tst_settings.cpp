@@ -279,7 +279,22 @@ void tst_Settings::storeOnAFullFileSystem()
 void tst_Settings::defaultLocationIsInTheUserConfigFolder()
 {
 #ifdef Q_OS_WIN
-    QSKIP("The store is the registry key HKCU\\Software\\VelaFreeNestpose");
+    // The current user's key of the executable's name, the section beneath it, and nothing
+    // else (a store opened by organisation alone would file it under OrganizationDefaults).
+    // Here the executable is this test.
+    seams::setSettingsFile({});
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString key = u"HKEY_CURRENT_USER\\Software\\"_s + name;
+    QCOMPARE(settings::settingsLocation(), u"\\"_s + key);
+    QVERIFY(settings::WriteSetting(u"Install"_s, u"7"_s));
+    {
+        QSettings registry(key, QSettings::NativeFormat);
+        QCOMPARE(registry.childGroups(), QStringList{u"Settings"_s});
+        QCOMPARE(registry.value(u"Settings/"_s + settings::ScrambleText(u"Install"_s)).toString(),
+                 settings::ScrambleText(u"7"_s));
+        registry.clear();
+    }
+    QCOMPARE(settings::ReadSetting(u"Install"_s), QString());
 #else
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_seams->folder.path()));

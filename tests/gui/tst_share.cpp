@@ -117,6 +117,11 @@ private Q_SLOTS:
     void init()
     {
         m_seams = std::make_unique<SeamFixture>();
+#ifdef Q_OS_WIN
+        // Windows keeps the Pictures folder as a known folder of the user's, which no
+        // variable of a test's can move: the seam points it here instead.
+        seams::setPicturesFolder(m_pictures);
+#endif
         QDir().mkpath(m_pictures);
         m_window = new frmMain;
         m_window->show();
@@ -398,11 +403,12 @@ void tst_Share::longerNameReplacesOnlyOnYes()
 
 void tst_Share::realDialogLeavesOnlyThePicture_data()
 {
-    QTest::addColumn<QByteArray>("sharedHistory");
-    QTest::newRow("no Qt program kept a history") << QByteArray();
+    QTest::addColumn<QVariantMap>("sharedHistory");
+    QTest::newRow("no Qt program kept a history") << QVariantMap();
     QTest::newRow("another program's history")
-        << "[FileDialog]\nlastVisited=file:///srv/elsewhere\n"
-           "viewMode=Detail\nqtVersion=6.4.2\n"_ba;
+        << QVariantMap{{u"FileDialog/lastVisited"_s, u"file:///srv/elsewhere"_s},
+                       {u"FileDialog/viewMode"_s, u"Detail"_s},
+                       {u"FileDialog/qtVersion"_s, u"6.4.2"_s}};
 }
 
 // Through the real save dialog: typing a name with another suffix saves that kind of
@@ -410,16 +416,19 @@ void tst_Share::realDialogLeavesOnlyThePicture_data()
 // store Qt programs share is left as it was, or not made at all.
 void tst_Share::realDialogLeavesOnlyThePicture()
 {
-    QFETCH(QByteArray, sharedHistory);
-    const QString shared = m_config.filePath(u"QtProject.conf"_s);
-    QFile::remove(shared);
-    if (!sharedHistory.isEmpty()) {
-        QFile file(shared);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(sharedHistory);
+    QFETCH(QVariantMap, sharedHistory);
+    // The store every Qt program's file dialog shares: a file in the configuration folder
+    // on Linux, a registry key on Windows.
+    {
+        QSettings store(QSettings::UserScope, u"QtProject"_s);
+        store.clear();
+        for (auto it = sharedHistory.cbegin(); it != sharedHistory.cend(); ++it)
+            store.setValue(it.key(), it.value());
     }
+    if (sharedHistory.isEmpty())
+        QFile::remove(m_config.filePath(u"QtProject.conf"_s));
     const auto history = [&] {
-        QSettings store(shared, QSettings::IniFormat);
+        QSettings store(QSettings::UserScope, u"QtProject"_s);
         QVariantMap values;
         for (const QString &key : store.allKeys())
             values.insert(key, store.value(key));
@@ -431,18 +440,21 @@ void tst_Share::realDialogLeavesOnlyThePicture()
     seams::setSaveFileChooser(platform::chooseSaveFileName);
     const QString typed = m_seams->folder.filePath(u"result.jpg"_s);
     bool typedIn = false;
+    QString offeredName, offeredFolder, offeredFilters;
     QTimer driver;
     connect(&driver, &QTimer::timeout, this, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog || typedIn)
             return;
         typedIn = true;
-        // The dialog offers the suggested name in the Pictures folder, as PNG.
+        offeredFolder = QDir(dialog->directory()).canonicalPath();
+        offeredFilters = dialog->nameFilters().join(u";;"_s);
         auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
-        QVERIFY(name);
-        QCOMPARE(name->text(), u"Fireman's Carry.png"_s);
-        QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(m_pictures).canonicalPath());
-        QCOMPARE(dialog->nameFilters().join(u";;"_s), expectedFilters());
+        if (!name) {
+            dialog->reject();
+            return;
+        }
+        offeredName = name->text();
         name->setText(typed);
         QTest::keyClick(name, Qt::Key_Return);
     });
@@ -452,6 +464,10 @@ void tst_Share::realDialogLeavesOnlyThePicture()
     driver.stop();
 
     QVERIFY(typedIn);
+    // The dialog offered the suggested name in the Pictures folder, as PNG.
+    QCOMPARE(offeredName, u"Fireman's Carry.png"_s);
+    QCOMPARE(offeredFolder, QDir(m_pictures).canonicalPath());
+    QCOMPARE(offeredFilters, expectedFilters());
     QVERIFY(m_seams->messages.isEmpty());
     QCOMPARE(filesIn(m_seams->folder.path()), QStringList{u"result.jpg"_s});
     QCOMPARE(formatOf(typed), "jpeg"_ba);

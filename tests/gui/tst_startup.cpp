@@ -18,6 +18,11 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -91,7 +96,12 @@ private Q_SLOTS:
     {
         m_seams = std::make_unique<SeamFixture>();
         QVERIFY(m_seams->folder.isValid());
+#ifdef Q_OS_WIN
+        // The guard is a named mutex there: a name of this test's own.
+        m_lockPath = u"Local\\nestpose-test-"_s + QUuid::createUuid().toString(QUuid::Id128);
+#else
         m_lockPath = m_seams->folder.filePath(QStringLiteral("VelaFreeNestpose.lock"));
+#endif
         m_storePath = m_seams->settingsFile();
         m_draws = 0;
         seams::setRandomSource([this] {
@@ -113,6 +123,7 @@ private Q_SLOTS:
     void reminderAsksBeforeTheQuizWindowShows();
     void startsWhenTheStoreIsUnusable();
     void lockNeverFollowsALink();
+    void unguardedWhenTheNameIsTaken();
     void promotionFollowsTheDraw_data();
     void promotionFollowsTheDraw();
     void strayRandomSourceStillDrawsInRange_data();
@@ -140,6 +151,19 @@ void tst_Startup::lockFile()
     QFETCH(LockState, state);
     QFETCH(bool, starts);
 
+#ifdef Q_OS_WIN
+    // A running copy holds the mutex; nothing of a copy that ended is left to find.
+    InstanceLock runningCopy(m_lockPath);
+    switch (state) {
+    case LockState::None:
+        break;
+    case LockState::HeldByRunningCopy:
+        QCOMPARE(runningCopy.tryLock(), InstanceLock::Result::Taken);
+        break;
+    default:
+        QSKIP("the one-copy guard is a named mutex on Windows: no file is left behind");
+    }
+#else
     QLockFile runningCopy(m_lockPath);
     switch (state) {
     case LockState::None:
@@ -180,6 +204,7 @@ void tst_Startup::lockFile()
         break;
     }
     }
+#endif
 
     Startup startup(m_lockPath);
     QCOMPARE(startup.run(), starts);
@@ -247,6 +272,10 @@ void tst_Startup::runsUnguardedWhenNoLockCanBeMade()
 {
     QFETCH(QString, blocker);
     QFETCH(QString, lock);
+#ifdef Q_OS_WIN
+    QSKIP("the one-copy guard is a named mutex on Windows: no file or folder stands in its way "
+          "(unguardedWhenTheNameIsTaken)");
+#endif
 
     if (!blocker.isEmpty())
         QVERIFY(makeBlocker(m_seams->folder.filePath(blocker)));
@@ -261,6 +290,9 @@ void tst_Startup::runsUnguardedWhenNoLockCanBeMade()
 // followed: the file it points to stays as it was, and the program runs unguarded.
 void tst_Startup::lockNeverFollowsALink()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the one-copy guard is a named mutex on Windows: there is no file to link to");
+#endif
     const QString target = m_seams->folder.filePath(u"precious.txt"_s);
     {
         QFile file(target);
@@ -275,6 +307,25 @@ void tst_Startup::lockNeverFollowsALink()
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep me\n"));
+}
+
+// Where the guard's name is taken by something that is no mutex (another program's event,
+// say), no guard can be made: the program runs unguarded, and never claims that another
+// copy runs.
+void tst_Startup::unguardedWhenTheNameIsTaken()
+{
+#ifdef Q_OS_WIN
+    const HANDLE event =
+        ::CreateEventW(nullptr, TRUE, FALSE, reinterpret_cast<const wchar_t *>(m_lockPath.utf16()));
+    QVERIFY(event);
+    Startup startup(m_lockPath);
+    QVERIFY(startup.run());
+    QCOMPARE(m_seams->messageTexts(), QStringList());
+    QVERIFY(startup.mainWindow()->isVisible());
+    ::CloseHandle(event);
+#else
+    QSKIP("names of system objects are a Windows matter; elsewhere the guard is a file");
+#endif
 }
 
 void tst_Startup::startsWhenTheStoreIsUnusable()

@@ -1,5 +1,6 @@
 #include "TestHooks.h"
 
+#include "common/AppInfo.h"
 #include "seams/Seams.h"
 
 #include <QFile>
@@ -10,9 +11,14 @@ namespace testing {
 void installTestHooks()
 {
     // Where the settings and the lock live, where a test's home cannot say it with the
-    // system's own variables (the registry and the session's namespace on Windows).
-    seams::setSettingsFile(qEnvironmentVariable("NESTPOSE_TEST_SETTINGS"));
-    seams::setLockLocation(qEnvironmentVariable("NESTPOSE_TEST_LOCK"));
+    // system's own variables (the registry and the session's namespace on Windows). Both
+    // still go by the program's name, as they do without a test.
+    const QString settingsRoot = qEnvironmentVariable("NESTPOSE_TEST_SETTINGS_ROOT");
+    if (!settingsRoot.isEmpty())
+        seams::setSettingsFile(settingsRoot + u'\\' + common::applicationName());
+    const QString lockPrefix = qEnvironmentVariable("NESTPOSE_TEST_LOCK_PREFIX");
+    if (!lockPrefix.isEmpty())
+        seams::setLockLocation(lockPrefix + common::applicationName());
     const QString logPath = qEnvironmentVariable("NESTPOSE_TEST_MESSAGE_LOG");
     if (logPath.isEmpty())
         return;
