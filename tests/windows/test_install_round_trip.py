@@ -176,9 +176,9 @@ class Scenario:
         return box
 
     def expect_pages(self, what, pages):
-        got = wait_for(what, lambda: (self.prefix.opened_pages()
-                                      if len(self.prefix.opened_pages()) >= len(pages)
-                                      else None), describe=self.desktop.describe)
+        """The browser has been handed exactly pages, in this order, since the start."""
+        wait_for(what, lambda: len(self.prefix.opened_pages()) >= len(pages),
+                 describe=lambda: f"  the browser got {self.prefix.opened_pages()}")
         time.sleep(0.3)  # a page too many would show up now
         got = self.prefix.opened_pages()
         if got != pages:
@@ -456,11 +456,14 @@ class Scenario:
 
         # The uninstaller goes on from a copy of itself in %TEMP%: wait for it to finish.
         def left():
-            return [what for what, there in [
-                (f"files {sorted(files_of(folder))}" if os.path.isdir(folder) else "",
-                 os.path.isdir(folder)),
-                ("the Start menu shortcut", os.path.exists(link)),
-                ("the uninstall entry", self.uninstall_entry()[0] is not None)] if there]
+            found = []
+            if os.path.isdir(folder):
+                found.append(f"the folder, with {names_in(folder)}")
+            if os.path.exists(link):
+                found.append("the Start menu shortcut")
+            if self.uninstall_entry()[0] is not None:
+                found.append("the uninstall entry")
+            return found
 
         try:
             wait_for("the uninstaller to finish", lambda: not left(), timeout=60)
@@ -531,6 +534,13 @@ class Scenario:
                  and not any(d.pid(w) == started_by_finish for w in d.stacking()),
                  describe=d.describe)
         self.ok("Finish, with \"Start Vela Nestpose\" ticked, started the installed program")
+
+
+def names_in(folder):
+    """The files below folder, by their paths relative to it; a folder that another
+    process is emptying gives no error."""
+    return sorted(os.path.relpath(os.path.join(directory, name), folder)
+                  for directory, _, names in os.walk(folder) for name in names)
 
 
 def files_of(folder):

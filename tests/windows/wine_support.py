@@ -258,11 +258,6 @@ def frame_of(desktop, wid):
         return wid
 
 
-def area_of(desktop, wid):
-    """(x, y, width, height) of a window on the screen."""
-    return desktop.client_area(wid)
-
-
 def grab(desktop, area=None):
     """The screen, or an area of it (x, y, width, height), as (width, height, RGB bytes)."""
     from Xlib import X
