@@ -109,17 +109,13 @@ class Scenario:
         wid = wait_for(what, lambda: self.windows(caption, pid), timeout=timeout,
                        describe=d.describe)[-1]
         if focus:
-            wait_for(f"{what} to be active with the keyboard", lambda: self.has_focus(wid),
+            wait_for(f"{what} to be active with the keyboard", lambda: d.has_focus(wid),
                      describe=d.describe)
         return wid
 
-    def has_focus(self, wid):
-        # Wine gives the X input focus to the frame's client window itself.
-        return self.desktop.has_focus(wid)
-
     def activate(self, what, wid):
         self.desktop.activate(wid)
-        wait_for(f"{what} to be active again", lambda: self.has_focus(wid),
+        wait_for(f"{what} to be active again", lambda: self.desktop.has_focus(wid),
                  describe=self.desktop.describe)
 
     def screenshot(self, name, wid=None, what=""):
