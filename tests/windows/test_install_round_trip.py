@@ -98,7 +98,8 @@ class Scenario:
     # What both the desktop and the prefix answer.
 
     def windows(self, caption, pid=None):
-        """Managed windows with the caption (of the process pid, when given), bottom to top."""
+        """Managed windows with the caption (of the process pid, when given), bottom to top.
+        (The installer's inner pages add a space to its caption.)"""
         d = self.desktop
         return [w for w in d.stacking()
                 if d.name(w) is not None and d.name(w).rstrip() == caption
