@@ -45,14 +45,16 @@ void setButtonFace(QWidget *button, const QColor &face)
 
 QFont verdana(qreal pointSize, int style)
 {
-    // DejaVu Sans shares Verdana's wide, open design. The first of these that the system
+    // DejaVu Sans shares Verdana's wide, open design; Tahoma, Verdana's narrower sister,
+    // is on every Windows and in Wine, and whatever fits in Verdana fits in it. The first
+    // of these that the system
     // has is looked up once: a family it lacks would send every new font through the
     // system's whole list of substitutes again, a costly search at start-up. Looked up in
     // the list of installed families, as asking for each family by name would run that
     // search once more for every name.
     static const QString family = [] {
         const QStringList wanted{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
-                                 QStringLiteral("Bitstream Vera Sans")};
+                                 QStringLiteral("Bitstream Vera Sans"), QStringLiteral("Tahoma")};
         const QStringList installed = QFontDatabase::families();
         for (const QString &name : wanted) {
             if (installed.contains(name, Qt::CaseInsensitive))

@@ -4,6 +4,7 @@
 #include "seams/Seams.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QThread>
 
 namespace testing {
@@ -22,7 +23,11 @@ void installTestHooks()
     const QString logPath = qEnvironmentVariable("NESTPOSE_TEST_MESSAGE_LOG");
     if (logPath.isEmpty())
         return;
+    // Many copies may write at once, and an append is one step only on Unix: a lock
+    // beside the log keeps their lines whole and all there.
     const auto log = [logPath](const QString &line) {
+        QLockFile lock(logPath + QStringLiteral(".lock"));
+        lock.lock();
         QFile file(logPath);
         if (file.open(QIODevice::Append))
             file.write(line.toUtf8() + '\n');
