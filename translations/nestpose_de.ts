@@ -546,10 +546,6 @@
         <translation>Eure Nestpose-Deutung</translation>
     </message>
     <message>
-        <source>Your Couple Sleeping Position is</source>
-        <translation>Eure Schlafposition als Paar ist</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>

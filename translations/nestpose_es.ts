@@ -546,10 +546,6 @@
         <translation>Vuestra interpretación Nestpose</translation>
     </message>
     <message>
-        <source>Your Couple Sleeping Position is</source>
-        <translation>Vuestra postura para dormir es</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Volver</translation>
     </message>

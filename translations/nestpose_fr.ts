@@ -546,10 +546,6 @@
         <translation>Votre interprétation Nestpose</translation>
     </message>
     <message>
-        <source>Your Couple Sleeping Position is</source>
-        <translation>Votre position de sommeil est</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
@@ -620,9 +616,9 @@
         <source>Vela Nestpose is one member of the Orivane Softwares, a growing family of programs for your desktop. Between them they cover a great many subjects: love and friendship, dreams and their meanings, names and numbers, the stars, colours, symbols and much more.
 
 Every Orivane program is simple, easy to use, fun and informative, made to be enjoyed in a few spare minutes. Try them for yourself, and when you find one you like, share it with your friends and family so that they can enjoy it too. Have fun exploring!</source>
-        <translation>Vela Nestpose fait partie d’Orivane Softwares, une famille grandissante de programmes pour ton ordinateur. Ensemble, ils abordent une foule de sujets : l’amour et l’amitié, les rêves et leur sens, les prénoms et les nombres, les étoiles, les couleurs, les symboles et bien plus.
+        <translation>Vela Nestpose fait partie d’Orivane Softwares, une famille grandissante de programmes pour ton ordinateur. Ensemble, ils abordent une foule de sujets&#xa0;: l’amour et l’amitié, les rêves et leur sens, les prénoms et les nombres, les étoiles, les couleurs, les symboles et bien plus.
 
-Chaque programme Orivane est simple, amusant et instructif, fait pour quelques minutes de détente. Essaie-les et, quand l’un d’eux te plaît, partage-le avec tes amis et ta famille pour qu’ils en profitent aussi. Bonne découverte !</translation>
+Chaque programme Orivane est simple, amusant et instructif, fait pour quelques minutes de détente. Essaie-les et, quand l’un d’eux te plaît, partage-le avec tes amis et ta famille pour qu’ils en profitent aussi. Bonne découverte&#xa0;!</translation>
     </message>
 </context>
 </TS>

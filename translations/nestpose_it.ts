@@ -546,10 +546,6 @@
         <translation>La vostra lettura Nestpose</translation>
     </message>
     <message>
-        <source>Your Couple Sleeping Position is</source>
-        <translation>La vostra posizione nel sonno è</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Indietro</translation>
     </message>

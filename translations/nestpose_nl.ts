@@ -546,10 +546,6 @@
         <translation>Jullie Nestpose-uitleg</translation>
     </message>
     <message>
-        <source>Your Couple Sleeping Position is</source>
-        <translation>Jullie slaaphouding als stel is</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Terug</translation>
     </message>

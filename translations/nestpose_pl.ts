@@ -546,10 +546,6 @@
         <translation>Wasza interpretacja Nestpose</translation>
     </message>
     <message>
-        <source>Your Couple Sleeping Position is</source>
-        <translation>Wasza pozycja do spania to</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Wróć</translation>
     </message>

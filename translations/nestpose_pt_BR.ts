@@ -546,10 +546,6 @@
         <translation>A interpretação Nestpose de vocês</translation>
     </message>
     <message>
-        <source>Your Couple Sleeping Position is</source>
-        <translation>A posição de dormir de vocês é</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Voltar</translation>
     </message>

@@ -3,9 +3,8 @@
 // The program's side effects that reach beyond it or wait for a person, each behind one
 // small replaceable function: the browser, message boxes, the save dialog, the clock,
 // random numbers, where the settings, the one-copy lock and the user's pictures live, and how
-// the process ends. main() installs the
-// real ones where they need windows; tests install recorders and fixed values and put the
-// defaults back with restoreDefaults().
+// the process ends. main() installs the real ones where they need windows; tests install
+// recorders and fixed values and put the defaults back with restoreDefaults().
 //
 // Two side effects need no seam of their own. The clipboard: tests run on Qt's offscreen
 // platform, whose clipboard belongs to the test process. Writing a saved picture: it goes

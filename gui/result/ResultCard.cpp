@@ -31,6 +31,11 @@ QFont cardFont(qreal pointSize, int style = theme::Regular)
 
 } // namespace
 
+QString heading()
+{
+    return QCoreApplication::translate("Result", "Your Couple Sleeping Position is");
+}
+
 QSize cardSize()
 {
     return {Margin + TextWidth + Gap + PictureBoxSize.width() + Margin,
@@ -60,8 +65,7 @@ QList<CardText> cardTexts(int positionIndex)
     const int top = picture.top() + std::max(0, (picture.height() - textHeight) / 2);
 
     return {
-        {QCoreApplication::translate("Result", "Your Couple Sleeping Position is"),
-         cardFont(9.75, theme::Bold | theme::Underline), theme::white,
+        {heading(), cardFont(9.75, theme::Bold | theme::Underline), theme::white,
          QRect(Margin, top + 8, TextWidth, 20), centred},
         {quiz::positionName(positionIndex), cardFont(12, theme::Bold), theme::cyan,
          QRect(Margin, top + 36, TextWidth, 24), centred},

@@ -25,6 +25,9 @@ struct CardText
     int flags = 0;
 };
 
+// The heading above the position's name, on the result page as on the card.
+QString heading();
+
 // The card's size and the places on it, in logical pixels.
 QSize cardSize();
 QRect cardPictureBox();

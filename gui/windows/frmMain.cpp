@@ -4,6 +4,7 @@
 #include "links/Links.h"
 #include "pictures/PositionPictures.h"
 #include "quiz/PositionCatalogue.h"
+#include "result/ResultCard.h"
 #include "result/ResultSharing.h"
 #include "theme/Theme.h"
 #include "widgets/ClickableLabel.h"
@@ -247,10 +248,9 @@ void frmMain::buildResultPage()
                          theme::verdana(9, theme::Bold), theme::cyan, theme::darkBrown);
     addPage(pages, fraResult);
 
-    Label2 =
-        theme::makeLink(fraResult, QStringLiteral("Label2"), tr("Your Couple Sleeping Position is"),
-                        theme::verdana(9.75, theme::Bold | theme::Underline), theme::white,
-                        links::OpenFullBrandPage, Qt::ArrowCursor);
+    Label2 = theme::makeLink(fraResult, QStringLiteral("Label2"), result::heading(),
+                             theme::verdana(9.75, theme::Bold | theme::Underline), theme::white,
+                             links::OpenFullBrandPage, Qt::ArrowCursor);
     theme::place(Label2, 960, 360, 3480, 240);
     theme::sizeToText(Label2);
 

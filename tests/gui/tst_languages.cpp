@@ -17,6 +17,7 @@
 #include "result/ResultSharing.h"
 #include "settings/UpdateReminder.h"
 #include "startup/Startup.h"
+#include "startup/Translations.h"
 #include "windows/frmAbout.h"
 #include "windows/frmMain.h"
 #include "windows/frmNagScreen2.h"
@@ -482,7 +483,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::newRow("en") << QString();
-        for (const QString &language : QStringLiteral(NESTPOSE_LANGUAGES).split(u','))
+        for (const QString &language : startup::availableLanguages())
             QTest::newRow(qPrintable(language)) << language;
     }
     void initTestCase() { QApplication::setWindowIcon(QIcon(u":/icon/nestpose-32.png"_s)); }
