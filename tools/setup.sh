@@ -18,10 +18,15 @@ ensure_packages() {
         echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
         exit 1
     fi
-    echo "Installing ${missing[*]} ..."
+    # A message, like every message of these scripts: standard output carries a script's
+    # result only (cross-build's Qt prefix, say), and a caller that captures it must get
+    # nothing else, on a fresh machine too.
+    echo "Installing ${missing[*]} ..." >&2
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq || { echo "apt-get update failed" >&2; exit 1; }
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
+    # Another apt at work (a second script, the desktop's updater) is waited for.
+    local wait=(-o DPkg::Lock::Timeout=600)
+    apt-get "${wait[@]}" update -qq >&2 || { echo "apt-get update failed" >&2; exit 1; }
+    apt-get "${wait[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
         || { echo "apt-get install ${missing[*]} failed" >&2; exit 1; }
 }
 
