@@ -217,8 +217,13 @@ void tst_frmMain::firstFrameIsTheWholeFirstQuestion()
     delete m_window;
     m_window = new frmMain;
     m_window->show();
-    // Active at once, as a new window on the desktop soon is: Next shows the focus.
+    // Active at once, as a new window on the desktop soon is: Next shows the focus. Only
+    // this call makes it active without the event loop (activateWindow() asks the platform,
+    // whose answer comes through the event loop); Qt 6.5 deprecates it for that reason.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(m_window);
+    QT_WARNING_POP
     // What the window draws before the event loop has run once: the first question, complete.
     const QImage firstFrame = m_window->grab().toImage();
     QTRY_VERIFY(m_window->findChild<QGroupBox *>(u"fraResult"_s));
