@@ -6,6 +6,7 @@
 #include "quiz/PositionCatalogue.h"
 #include "result/ResultCard.h"
 #include "seams/Seams.h"
+#include "startup/Translations.h"
 #include "windows/frmAbout.h"
 #include "windows/frmMain.h"
 #include "windows/frmNagScreen2.h"
@@ -97,11 +98,9 @@ int main(int argc, char *argv[])
 
     renderAll(folder);
 
-    // Each translation built into the program, the windows built after it is installed.
-    const QString prefix = QStringLiteral("nestpose_");
-    for (const QString &file :
-         QDir(QStringLiteral(":/i18n")).entryList({prefix + QStringLiteral("*.qm")})) {
-        const QString language = file.mid(prefix.size(), file.size() - prefix.size() - 3);
+    // Each language the program speaks, the windows built after its translation is installed.
+    for (const QString &language : startup::availableLanguages()) {
+        const QString file = QStringLiteral("nestpose_%1.qm").arg(language);
         QTranslator translator;
         if (!translator.load(QStringLiteral(":/i18n/") + file)) {
             QTextStream(stderr) << file << ": the translation does not load\n";

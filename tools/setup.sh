@@ -3,6 +3,7 @@
 # Source it; it defines ensure_packages and configure_build.
 
 NESTPOSE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$NESTPOSE_ROOT/tools/debian-release.sh"
 NESTPOSE_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev fonts-dejavu-core
                    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Version.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
@@ -14,7 +16,7 @@ inline QString title()
 // Captions every window.
 inline QString windowCaption()
 {
-    return QStringLiteral("Vela Nestpose v1.0");
+    return QStringLiteral("Vela Nestpose v" NESTPOSE_SHORT_VERSION);
 }
 // The name the per-user settings and the one-copy lock go by: the executable's file
 // name without its extension, VelaFreeNestpose as delivered. A copy started under

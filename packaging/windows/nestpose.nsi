@@ -1,7 +1,8 @@
 ; The Windows installer of Vela Nestpose: a 64-bit NSIS installer that installs for the current
 ; user only, without administrator rights. tools/package-windows builds it with makensis through
-; tools/windows/make-installer, with these definitions:
-;   VERSION        the product version, e.g. 1.0
+; make-installer beside it, with these definitions:
+;   VERSION        the product version, e.g. 1.0 or 1.2.3, from the build's project(VERSION)
+;   VERSION_QUAD   the same in the four numbers Windows' version information wants, e.g. 1.2.3.0
 ;   INSTALL_NSH    generated: the File commands for every file of the program folder
 ;   UNINSTALL_NSH  generated: the Delete and RMDir commands that take them away again
 ;   ICON           the program's .ico
@@ -33,7 +34,7 @@ InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
 
-VIProductVersion "${VERSION}.0.0"
+VIProductVersion "${VERSION_QUAD}"
 VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"

@@ -37,8 +37,9 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "desktop"))
 
 from desktop_support import TIMEOUT, Failed, wait_for  # noqa: E402
 
-WINE = "/usr/lib/wine/wine64"
-WINESERVER = "/usr/lib/wine/wineserver"
+# Where this Debian release keeps Wine: tools/windows/test-e2e says (tools/debian-release.sh).
+WINE = os.environ.get("NESTPOSE_WINE", "/usr/lib/wine/wine64")
+WINESERVER = os.environ.get("NESTPOSE_WINESERVER", "/usr/lib/wine/wineserver")
 WINE_RUN = os.path.join(ROOT, "tools", "windows", "wine-run")
 TOOLS = [WINE, WINESERVER]
 
