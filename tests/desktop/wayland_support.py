@@ -6,7 +6,8 @@ whose X server is the compositor's Xwayland: what the compositor publishes there
 X11 windows (_NET_CLIENT_LIST_STACKING, _NET_WM_STATE, _NET_ACTIVE_WINDOW) is read the
 same way, and xdotool's keys reach the active X11 window. Native Wayland windows do not
 show there; KWin tells about all its windows, both kinds, through its scripting interface
-(KWinDesktop.windows), and mutter about none.
+(KWinDesktop.windows), and mutter about none, but takes clicks through its remote desktop
+interface (MutterDesktop.pointer), which land on whichever window lies above.
 
 Programs started here get WAYLAND_DISPLAY as the socket's full path, so that each can have
 a runtime folder of its own, as a home of its own (own-home) lays it out.
@@ -159,8 +160,77 @@ class WaylandDesktop(Desktop):
                 for name in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY", "XAUTHORITY")}
 
 
+class OtherWindow:
+    """Another application's window (other-window.cpp), a native Wayland client that fills
+    the screen. presses() tells where the mouse presses it got landed, in its own
+    coordinates."""
+
+    def __init__(self, desktop, path, workdir, caption):
+        self.caption = caption
+        self.log_path = os.path.join(workdir, "other-window.log")
+        env = {**desktop.env, "QT_QPA_PLATFORM": "wayland"}
+        for name in ("DISPLAY", "XAUTHORITY"):
+            env.pop(name, None)
+        self.process = subprocess.Popen([path, caption], env=env,
+                                        stdout=open(self.log_path, "wb"),
+                                        stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        desktop.processes.append(self.process)
+        self.pid = self.process.pid
+
+    def presses(self):
+        with open(self.log_path, errors="replace") as log:
+            return [tuple(int(n) for n in line.split()[1:3]) for line in log
+                    if line.startswith("pressed ")]
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait()
+
+
+class MutterPointer:
+    """A mouse of its own on mutter's screen, through mutter's remote desktop interface:
+    it moves to a point and clicks there, and the click goes wherever the compositor sends
+    a user's click there, to an X11 or a Wayland window."""
+
+    BUTTON_LEFT = 272  # BTN_LEFT
+
+    def __init__(self, bus_address):
+        import gi
+
+        gi.require_version("Gio", "2.0")
+        from gi.repository import Gio, GLib
+
+        self.GLib = GLib
+        # The session lasts as long as this connection.
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            bus_address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        reply = self.bus.call_sync(
+            "org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
+            "org.gnome.Mutter.RemoteDesktop", "CreateSession", None,
+            GLib.VariantType("(o)"), 0, int(TIMEOUT * 1000), None)
+        self.session = reply.unpack()[0]
+        self._call("Start")
+
+    def _call(self, method, signature=None, *arguments):
+        self.bus.call_sync(
+            "org.gnome.Mutter.RemoteDesktop", self.session,
+            "org.gnome.Mutter.RemoteDesktop.Session", method,
+            self.GLib.Variant(signature, arguments) if signature else None, None, 0,
+            int(TIMEOUT * 1000), None)
+
+    def click_at(self, x, y):
+        # Relative moves, unaccelerated: first into the top left corner, then to the point.
+        self._call("NotifyPointerMotionRelative", "(dd)", -10000.0, -10000.0)
+        self._call("NotifyPointerMotionRelative", "(dd)", float(x), float(y))
+        self._call("NotifyPointerButton", "(ib)", self.BUTTON_LEFT, True)
+        self._call("NotifyPointerButton", "(ib)", self.BUTTON_LEFT, False)
+
+
 class MutterDesktop(WaylandDesktop):
-    """GNOME's compositor, headless, with one virtual monitor."""
+    """GNOME's compositor, headless, with one virtual monitor. It shows nothing of its
+    Wayland windows; where a click lands (pointer()) shows which window lies above."""
 
     compositor_name = "mutter"
     tools = ["mutter", "Xwayland", "dbus-daemon"]
@@ -168,6 +238,9 @@ class MutterDesktop(WaylandDesktop):
     def _command(self, workdir):
         return ["mutter", "--wayland", "--headless", "--virtual-monitor", "1280x1024",
                 f"--wayland-display={SOCKET}"]
+
+    def pointer(self):
+        return MutterPointer(self.env["DBUS_SESSION_BUS_ADDRESS"])
 
     def _xwayland(self, workdir):
         # mutter says which display its Xwayland took, and leaves the key to it in the
