@@ -584,12 +584,11 @@ def check_referral(pages, args):
 
 
 def main(scenario, doc, passed, extra_arguments=(), needs_pyatspi=False, tools=TOOLS,
-         missing=None):
-    """Parses the arguments, checks the tools (and whatever missing(), when given, says is
-    missing), runs scenario(args, workdir) in a fresh working folder and returns the exit
+         also_missing=None):
+    """Parses the arguments, checks the tools (and whatever also_missing(), when given, says
+    is missing), runs scenario(args, workdir) in a fresh working folder and returns the exit
     status: 0 when it passed (printing passed), 1 when it failed, SKIP when a tool it needs
     is missing or the scenario raised Skipped."""
-    check_more = missing
     parser = argparse.ArgumentParser(description=doc.split("\n\n")[0])
     parser.add_argument("--program", required=True, help="the built VelaFreeNestpose")
     parser.add_argument("--forum-host", required=True)
@@ -600,8 +599,8 @@ def main(scenario, doc, passed, extra_arguments=(), needs_pyatspi=False, tools=T
     args = parser.parse_args()
 
     missing = [tool for tool in tools if not shutil.which(tool)]
-    if check_more:
-        missing += check_more()
+    if also_missing:
+        missing += also_missing()
     if not importlib.util.find_spec("Xlib"):
         missing.append(f"python3-xlib (for {sys.executable})")
     if needs_pyatspi and not importlib.util.find_spec("pyatspi"):

@@ -196,10 +196,14 @@ def run_mutter(args, workdir, desktop):
     if len(other.presses()) != presses:
         raise Failed(f"the other window got the click meant for the farewell screen: "
                      f"{other.presses()}")
-    pointer_at = desktop.root.query_pointer()
-    if (pointer_at.root_x, pointer_at.root_y) != (left + 20, top + 20):
-        raise Failed(f"the pointer is at {(pointer_at.root_x, pointer_at.root_y)}, not where "
-                     f"the farewell screen was clicked, {(left + 20, top + 20)}")
+    # Xwayland learns where the pointer is only while it is over one of its windows.
+    # (mutter's focus change and the pointer's events reach Xwayland by different ways.)
+    def pointer_seen():
+        at = desktop.root.query_pointer()
+        return (at.root_x, at.root_y) == (left + 20, top + 20)
+
+    wait_for(f"Xwayland to see the pointer at {(left + 20, top + 20)}", pointer_seen,
+             describe=lambda: f"  it sees it at {desktop.root.query_pointer()._data}")
     step(f"a click at ({left + 20}, {top + 20}) reached the farewell screen, not the Wayland "
          "window activated after it: the farewell screen lies above it")
 
@@ -249,4 +253,4 @@ if __name__ == "__main__":
                   f"the farewell screen stays above a Wayland window under {compositor}",
                   extra_arguments=("--compositor", "--other-window"),
                   tools=DESKTOPS.get(compositor, MutterDesktop).tools,
-                  missing=missing_for(compositor)))
+                  also_missing=missing_for(compositor)))

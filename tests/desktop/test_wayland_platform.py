@@ -146,4 +146,4 @@ if __name__ == "__main__":
     sys.exit(main(run, __doc__, f"the program chose its window system right under {compositor}",
                   extra_arguments=("--compositor",),
                   tools=desktop_class.tools + ["xdotool"],
-                  missing=wayland_plugin_missing))
+                  also_missing=wayland_plugin_missing))
