@@ -1,3 +1,4 @@
+#include "platform/ApplicationArguments.h"
 #include "platform/FontWarmUp.h"
 #include "platform/PlatformSeams.h"
 #include "seams/Seams.h"
@@ -16,7 +17,10 @@ int main(int argc, char *argv[])
 {
     // Started before anything else, so that it overlaps the connection to the display.
     FontWarmUp fontWarmUp;
-    QApplication application(argc, argv);
+    // In a Wayland session, through Xwayland where it is there: only there does the farewell
+    // screen stay above other windows.
+    ApplicationArguments arguments(argc, argv);
+    QApplication application(arguments.count(), arguments.values());
     fontWarmUp.applicationReady();
     // The user's language where the program speaks it; English otherwise.
     startup::installTranslations(QLocale::system().uiLanguages());

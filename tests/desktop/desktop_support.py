@@ -41,6 +41,10 @@ class Failed(Exception):
     pass
 
 
+class Skipped(Exception):
+    """The machine cannot run the scenario: reported as skipped, with the reason."""
+
+
 def step(text):
     print(f"ok   {text}", flush=True)
 
@@ -298,10 +302,13 @@ class Desktop:
 
 
 class Program:
-    def __init__(self, desktop, path, workdir, browser=True):
+    def __init__(self, desktop, path, workdir, browser=True, platform="xcb", arguments=(),
+                 environment=None):
         """With browser, a stand-in xdg-open first on PATH writes down every page the
-        program opens. Without, PATH is one empty folder, so no browser launcher can be
-        found, and the program logs every page that it could not have opened."""
+        program opens, and the QT_QPA_PLATFORM it was started with. Without, PATH is one
+        empty folder, so no browser launcher can be found, and the program logs every page
+        that it could not have opened. platform is the program's QT_QPA_PLATFORM (None: not
+        set), arguments its command line, environment more variables (None: not set)."""
         self.desktop = desktop
         bin_dir = os.path.join(workdir, "bin")
         os.makedirs(bin_dir, mode=0o700)
@@ -311,7 +318,9 @@ class Program:
         if browser:
             xdg_open = os.path.join(bin_dir, "xdg-open")
             with open(xdg_open, "w") as script:
-                script.write('#!/bin/sh\nprintf "%s\\n" "$*" >> "$NESTPOSE_OPENED_PAGES"\n')
+                script.write('#!/bin/sh\nprintf "%s\\n" "$*" >> "$NESTPOSE_OPENED_PAGES"\n'
+                             'printf "%s\\n" "${QT_QPA_PLATFORM-(not set)}" '
+                             '>> "$NESTPOSE_OPENED_PAGES.platform"\n')
             os.chmod(xdg_open, 0o755)
 
         # The desktop's environment carries no BROWSER, DESKTOP_SESSION nor
@@ -322,10 +331,16 @@ class Program:
         env.update({
             # The program runs nothing itself: without a browser, PATH holds nothing at all.
             "PATH": bin_dir + os.pathsep + env["PATH"] if browser else bin_dir,
-            "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "NESTPOSE_OPENED_PAGES": self.opened_log,
         })
+        if platform is not None:
+            env["QT_QPA_PLATFORM"] = platform
+        for name, value in (environment or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         if not browser:
             env["QT_LOGGING_RULES"] = "nestpose.links=true"
         # A sanitizer build reads its options from the environment.
@@ -335,7 +350,7 @@ class Program:
         self.env = env
         self.output_path = os.path.join(workdir, "program.log")
         self.output = open(self.output_path, "wb")
-        self.process = subprocess.Popen([path], env=env, stdout=self.output,
+        self.process = subprocess.Popen([path, *arguments], env=env, stdout=self.output,
                                         stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
         self.pid = self.process.pid
 
@@ -352,6 +367,14 @@ class Program:
     def opened_pages(self):
         with open(self.opened_log) as log:
             return log.read().splitlines()
+
+    def browser_platforms(self):
+        """The QT_QPA_PLATFORM that the browser was started with, for each page."""
+        try:
+            with open(self.opened_log + ".platform") as log:
+                return log.read().splitlines()
+        except FileNotFoundError:
+            return []
 
     def stop(self):
         if self.process.poll() is None:
@@ -560,10 +583,12 @@ def check_referral(pages, args):
 # --- Running a scenario ---------------------------------------------------------------------
 
 
-def main(scenario, doc, passed, extra_arguments=(), needs_pyatspi=False):
-    """Parses the arguments, checks the tools, runs scenario(args, workdir) in a fresh
-    working folder and returns the exit status: 0 when it passed (printing passed), 1
-    when it failed, SKIP when a tool it needs is missing."""
+def main(scenario, doc, passed, extra_arguments=(), needs_pyatspi=False, tools=TOOLS,
+         also_missing=None):
+    """Parses the arguments, checks the tools (and whatever also_missing(), when given, says
+    is missing), runs scenario(args, workdir) in a fresh working folder and returns the exit
+    status: 0 when it passed (printing passed), 1 when it failed, SKIP when a tool it needs
+    is missing or the scenario raised Skipped."""
     parser = argparse.ArgumentParser(description=doc.split("\n\n")[0])
     parser.add_argument("--program", required=True, help="the built VelaFreeNestpose")
     parser.add_argument("--forum-host", required=True)
@@ -573,7 +598,9 @@ def main(scenario, doc, passed, extra_arguments=(), needs_pyatspi=False):
     parser.add_argument("--keep", action="store_true", help="keep the logs of the run")
     args = parser.parse_args()
 
-    missing = [tool for tool in TOOLS if not shutil.which(tool)]
+    missing = [tool for tool in tools if not shutil.which(tool)]
+    if also_missing:
+        missing += also_missing()
     if not importlib.util.find_spec("Xlib"):
         missing.append(f"python3-xlib (for {sys.executable})")
     if needs_pyatspi and not importlib.util.find_spec("pyatspi"):
@@ -589,6 +616,9 @@ def main(scenario, doc, passed, extra_arguments=(), needs_pyatspi=False):
     workdir = tempfile.mkdtemp(prefix="nestpose-desktop-")
     try:
         scenario(args, workdir)
+    except Skipped as reason:
+        print(f"SKIPPED: {reason}", flush=True)
+        return SKIP
     except Failed as failure:
         print(f"FAIL {failure}", flush=True)
         output = log_tail(workdir, "program").strip()
