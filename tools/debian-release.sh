@@ -10,8 +10,10 @@ NESTPOSE_CACHE=${NESTPOSE_CACHE:-$HOME/.cache/vela-nestpose}
 # Debian's CMake folder of Qt 6 (qt6-base-dev): a cross build takes moc, rcc and uic from the
 # Qt it describes.
 nestpose_host_qt_cmake_dir() {
-    local config
-    config=$(dpkg-query -L qt6-base-dev 2>/dev/null | grep -m1 '/cmake/Qt6/Qt6Config\.cmake$') || {
+    local files config
+    # The whole list first: a reader that stops early would fail the pipe under pipefail.
+    files=$(dpkg-query -L qt6-base-dev 2>/dev/null) || files=""
+    config=$(grep '/cmake/Qt6/Qt6Config\.cmake$' <<<"$files" | sed -n 1p) && [ -n "$config" ] || {
         echo "No Qt 6 CMake package (apt-get install qt6-base-dev)" >&2
         return 1
     }
