@@ -4,7 +4,9 @@
 #include "common/Logging.h"
 #include "seams/Seams.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -121,6 +123,16 @@ bool WriteSetting(const QString &key, const QString &value)
 QString settingsLocation()
 {
     return openStore()->fileName();
+}
+
+QString portableSettingsFile(const QString &programFolder)
+{
+    if (programFolder.isEmpty())
+        return {};
+    const QDir folder(programFolder);
+    if (!QFileInfo(folder.filePath(QLatin1String(PortableMarker))).isFile())
+        return {};
+    return folder.absoluteFilePath(common::applicationName() + QStringLiteral(".ini"));
 }
 
 } // namespace settings

@@ -1,6 +1,7 @@
 #include "FullFileSystem.h"
 #include "SeamFixture.h"
 #include "settings/Settings.h"
+#include "settings/UpdateReminder.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,10 @@ private Q_SLOTS:
     void storeOnAFullFileSystem_data();
     void storeOnAFullFileSystem();
     void defaultLocationIsInTheUserConfigFolder();
+    void portableSettingsFile_data();
+    void portableSettingsFile();
+    void portableSettingsFileNeedsTheProgramFolder();
+    void portableFirstRunBesideTheProgram();
 };
 
 enum class Direction
@@ -311,6 +316,91 @@ void tst_Settings::defaultLocationIsInTheUserConfigFolder()
     QCOMPARE(location, m_seams->folder.filePath(expected));
 #endif
 #endif
+}
+
+// The program's own name, which the portable settings file goes by: here this test's.
+static QString programName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+static bool makeFile(const QString &path)
+{
+    return QFile(path).open(QIODevice::WriteOnly);
+}
+
+void tst_Settings::portableSettingsFile_data()
+{
+    QTest::addColumn<QString>("marker"); // made in the program's folder: "name/" a folder
+    QTest::addColumn<bool>("portable");
+
+    QTest::newRow("marker beside the program") << u".portable"_s << true;
+    QTest::newRow("no marker") << QString() << false;
+    QTest::newRow("a folder by the marker's name") << u".portable/"_s << false;
+}
+
+// Only the marker file itself, in the program's own folder, makes the program portable;
+// its settings file then lies beside it, named after the program.
+void tst_Settings::portableSettingsFile()
+{
+    QFETCH(QString, marker);
+    QFETCH(bool, portable);
+
+    const QString program = m_seams->folder.filePath(u"stick"_s);
+    QVERIFY(QDir().mkpath(program));
+    if (marker.endsWith(u'/'))
+        QVERIFY(QDir().mkpath(program + u'/' + marker));
+    else if (!marker.isEmpty())
+        QVERIFY(makeFile(program + u'/' + marker));
+
+    const QString expected =
+        portable ? QDir(program).filePath(programName() + u".ini"_s) : QString();
+    QCOMPARE(settings::portableSettingsFile(program), expected);
+}
+
+// A program whose folder is unknown is not portable, even where the working folder, which
+// an empty path would stand for, holds the marker.
+void tst_Settings::portableSettingsFileNeedsTheProgramFolder()
+{
+    QVERIFY(makeFile(m_seams->folder.filePath(u".portable"_s)));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_seams->folder.path()));
+    const QString file = settings::portableSettingsFile(QString());
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(file, QString());
+}
+
+// The first run from a portable folder stores the two scrambled values in section
+// "Settings" of the file beside the program, and leaves nothing else there.
+void tst_Settings::portableFirstRunBesideTheProgram()
+{
+    const QString program = m_seams->folder.filePath(u"stick"_s);
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(makeFile(program + u"/.portable"_s));
+    const QString file = settings::portableSettingsFile(program);
+    seams::setSettingsFile(file);
+
+    settings::RunUpdateReminder();
+
+    QVERIFY(m_seams->messages.isEmpty());
+    QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{u".portable"_s, programName() + u".ini"_s}));
+    QSettings raw(file, QSettings::IniFormat);
+    QCOMPARE(raw.status(), QSettings::NoError);
+    QCOMPARE(raw.childGroups(), QStringList{u"Settings"_s});
+    raw.beginGroup(u"Settings"_s);
+    QStringList expectedKeys{ScrambleText(u"Install"_s), ScrambleText(u"Duration"_s)};
+    QStringList keys = raw.childKeys();
+    expectedKeys.sort();
+    keys.sort();
+    QCOMPARE(keys, expectedKeys);
+    QCOMPARE(raw.value(ScrambleText(u"Install"_s)).toString(), ScrambleText(u"1"_s));
+    const QString day = UnscrambleText(raw.value(ScrambleText(u"Duration"_s)).toString());
+    QVERIFY(!day.isEmpty());
+    // The day stored is today's: a second start on the same day is quiet.
+    settings::RunUpdateReminder();
+    QVERIFY(m_seams->messages.isEmpty());
+    QCOMPARE(settings::ReadSetting(u"Duration"_s), day);
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)
