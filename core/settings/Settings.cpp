@@ -102,6 +102,14 @@ QString ReadSetting(const QString &key)
 bool WriteSetting(const QString &key, const QString &value)
 {
     const auto store = openStore();
+    // A store that cannot be written (a read-only folder: a locked stick, a CD) is left
+    // alone. A value set there could not be written, yet QSettings would keep it in memory
+    // for the rest of the run, and later reads would find it as if it were stored.
+    if (!store->isWritable()) {
+        qCInfo(lcSettings) << "Cannot write the setting" << key << "to" << store->fileName()
+                           << "- it cannot be written to";
+        return false;
+    }
     store->setValue(storeKey(key), ScrambleText(value));
     store->sync();
     switch (store->status()) {

@@ -1,4 +1,5 @@
 #include "FullFileSystem.h"
+#include "ReadOnlyFolder.h"
 #include "SeamFixture.h"
 #include "settings/Settings.h"
 #include "settings/UpdateReminder.h"
@@ -6,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +58,8 @@ private Q_SLOTS:
     void portableSettingsFile();
     void portableSettingsFileNeedsTheProgramFolder();
     void portableFirstRunBesideTheProgram();
+    void portableFolderReadOnly_data();
+    void portableFolderReadOnly();
 };
 
 enum class Direction
@@ -329,6 +334,12 @@ static bool makeFile(const QString &path)
     return QFile(path).open(QIODevice::WriteOnly);
 }
 
+static QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void tst_Settings::portableSettingsFile_data()
 {
     QTest::addColumn<QString>("marker"); // made in the program's folder: "name/" a folder
@@ -401,6 +412,58 @@ void tst_Settings::portableFirstRunBesideTheProgram()
     settings::RunUpdateReminder();
     QVERIFY(m_seams->messages.isEmpty());
     QCOMPARE(settings::ReadSetting(u"Duration"_s), day);
+}
+
+void tst_Settings::portableFolderReadOnly_data()
+{
+    QTest::addColumn<bool>("stored"); // settings stored before the folder became read-only
+
+    QTest::newRow("settings stored before, reminder due") << true;
+    QTest::newRow("no settings yet") << false;
+}
+
+// On a read-only stick or a CD the program reads what is stored and runs on: every write
+// fails quietly (the settings log says so), and the folder stays as it was.
+void tst_Settings::portableFolderReadOnly()
+{
+    QFETCH(bool, stored);
+
+    ReadOnlyFolder stick;
+    QVERIFY(stick.isValid());
+    QVERIFY(makeFile(stick.filePath(u".portable"_s)));
+    const QString file = settings::portableSettingsFile(stick.path());
+    QCOMPARE(file, stick.filePath(programName() + u".ini"_s));
+    seams::setSettingsFile(file);
+    if (stored) {
+        QVERIFY(settings::WriteSetting(u"Install"_s, u"-3"_s));
+        QVERIFY(settings::WriteSetting(u"Duration"_s, u"2020-01-01"_s));
+    }
+    const QStringList entries =
+        QDir(stick.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QByteArray bytes = bytesOf(file);
+    if (!stick.makeReadOnly())
+        QSKIP(qPrintable(stick.reason()));
+
+    QCOMPARE(settings::ReadSetting(u"Install"_s), stored ? u"-3"_s : QString());
+    QCOMPARE(settings::ReadSetting(u"Duration"_s), stored ? u"2020-01-01"_s : QString());
+
+    QLoggingCategory::setFilterRules(u"nestpose.settings.info=true"_s);
+    auto quiet = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Cannot write the setting \"Install\""_s));
+    QVERIFY(!settings::WriteSetting(u"Install"_s, u"4"_s));
+
+    // The reminder: asked when due, but with nothing to store it opens no page, and the
+    // next start asks again.
+    m_seams->answers.enqueue(seams::MessageAnswer::Yes);
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Cannot write the setting \"Install\""_s));
+    settings::RunUpdateReminder();
+    QCOMPARE(m_seams->messages.size(), stored ? 1 : 0);
+    QVERIFY(m_seams->opened.isEmpty());
+
+    QCOMPARE(settings::ReadSetting(u"Install"_s), stored ? u"-3"_s : QString());
+    QCOMPARE(QDir(stick.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             entries);
+    QCOMPARE(bytesOf(file), bytes);
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)
