@@ -435,6 +435,20 @@ void tst_Share::realDialogLeavesOnlyThePicture()
         return values;
     };
     const QVariantMap historyBefore = history();
+#ifdef Q_OS_WIN
+    // There the store is the registry key Software\QtProject, which opening the store
+    // makes, to read it too: without a history it is not there at all, before as after.
+    const QString software = u"HKEY_CURRENT_USER\\Software"_s;
+    if (sharedHistory.isEmpty())
+        QSettings(software, QSettings::NativeFormat).remove(u"QtProject"_s);
+    const auto storeKeyExists = [&software] {
+        return QSettings(software, QSettings::NativeFormat)
+            .childGroups()
+            .contains(u"QtProject"_s, Qt::CaseInsensitive);
+    };
+    const bool keyBefore = storeKeyExists();
+    QCOMPARE(keyBefore, !sharedHistory.isEmpty());
+#endif
     const QStringList configBefore =
         QDir(m_config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     seams::setSaveFileChooser(platform::chooseSaveFileName);
@@ -475,6 +489,9 @@ void tst_Share::realDialogLeavesOnlyThePicture()
     QCOMPARE(
         QDir(m_config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         configBefore);
+#ifdef Q_OS_WIN
+    QCOMPARE(storeKeyExists(), keyBefore);
+#endif
     QCOMPARE(history(), historyBefore);
 }
 
