@@ -137,13 +137,15 @@ QString firstSuffix(const QString &filter)
 
 } // namespace
 
-QString chooseSaveFileName(const QString &suggestedPath, const QString &filters)
+QString chooseSaveFileName(const QString &suggestedPath, const QString &filters, SaveDialog kind)
 {
     const DialogHistoryKeeper keeper;
-    // The platform's own dialog where there is one. A name typed without a suffix gets
-    // the suffix of the kind of picture chosen; replacing a file asks first.
+    // A name typed without a suffix gets the suffix of the kind of picture chosen;
+    // replacing a file asks first.
     const QFileInfo suggested(suggestedPath);
     QFileDialog dialog(activeOwner(), QString(), suggested.absolutePath(), filters);
+    if (kind == SaveDialog::QtOwn)
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(firstSuffix(dialog.selectedNameFilter()));
     QObject::connect(
@@ -155,9 +157,14 @@ QString chooseSaveFileName(const QString &suggestedPath, const QString &filters)
     return dialog.selectedFiles().value(0);
 }
 
-void installSeams()
+void installSeams(const QString &portableSettingsFile)
 {
     using namespace seams;
+    if (!portableSettingsFile.isEmpty()) {
+        setSettingsFile(portableSettingsFile);
+        qCInfo(lcSettings) << "Started from a portable folder: the settings live in"
+                           << portableSettingsFile;
+    }
     setUrlOpener([](const QUrl &url) {
         // A page that does not open is not the user's concern; the log says why.
         if (!QDesktopServices::openUrl(url))
@@ -184,7 +191,11 @@ void installSeams()
         return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     });
 
-    setSaveFileChooser(chooseSaveFileName);
+    const SaveDialog dialog =
+        portableSettingsFile.isEmpty() ? SaveDialog::Platform : SaveDialog::QtOwn;
+    setSaveFileChooser([dialog](const QString &suggestedPath, const QString &filters) {
+        return chooseSaveFileName(suggestedPath, filters, dialog);
+    });
 }
 
 } // namespace platform

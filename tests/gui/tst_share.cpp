@@ -451,7 +451,9 @@ void tst_Share::realDialogLeavesOnlyThePicture()
 #endif
     const QStringList configBefore =
         QDir(m_config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    seams::setSaveFileChooser(platform::chooseSaveFileName);
+    seams::setSaveFileChooser([](const QString &suggestedPath, const QString &filters) {
+        return platform::chooseSaveFileName(suggestedPath, filters);
+    });
     const QString typed = m_seams->folder.filePath(u"result.jpg"_s);
     bool typedIn = false;
     QString offeredName, offeredFolder, offeredFilters;
