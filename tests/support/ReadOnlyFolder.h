@@ -47,11 +47,11 @@ public:
             if (!run({QStringLiteral("-o"), QStringLiteral("remount,ro"), m_folder.path()}))
                 return false;
         } else {
-            const QFileDevice::Permissions readOnly =
-                QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+            const QFileDevice::Permissions write =
+                QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
             for (const QString &name : QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden))
-                QFile::setPermissions(filePath(name), readOnly);
-            QFile::setPermissions(m_folder.path(), readOnly | QFile::ExeOwner | QFile::ExeGroup);
+                QFile::setPermissions(filePath(name), QFile::permissions(filePath(name)) & ~write);
+            QFile::setPermissions(m_folder.path(), QFile::permissions(m_folder.path()) & ~write);
         }
         QFile probe(filePath(QStringLiteral(".probe")));
         bool writable = probe.open(QIODevice::WriteOnly);
@@ -73,10 +73,11 @@ public:
 private:
     void restorePermissions()
     {
-        const QFileDevice::Permissions writable = QFile::ReadOwner | QFile::WriteOwner;
-        QFile::setPermissions(m_folder.path(), writable | QFile::ExeOwner);
+        QFile::setPermissions(m_folder.path(),
+                              QFile::permissions(m_folder.path()) | QFile::WriteOwner);
         for (const QString &name : QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden))
-            QFile::setPermissions(filePath(name), writable);
+            QFile::setPermissions(filePath(name),
+                                  QFile::permissions(filePath(name)) | QFile::WriteOwner);
     }
 
     bool run(const QStringList &arguments)
