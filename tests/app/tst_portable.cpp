@@ -6,6 +6,9 @@
 #include "ReadOnlyFolder.h"
 #include "settings/Settings.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
@@ -36,6 +39,29 @@ QMap<QString, QString> valuesIn(const QString &file)
                       UnscrambleText(store.value(key).toString()));
     }
     return values;
+}
+
+// Whether the file is there and has not changed for a second, seen without opening it: the
+// program writes each value by replacing the file, and on Windows a file that another
+// process holds open cannot be replaced, so reading it while the program writes would make
+// the program's write fail.
+bool settled(const QString &file)
+{
+    static QString seenFile;
+    static QDateTime seenTime;
+    static qint64 seenSize = -1;
+    static QElapsedTimer since;
+    const QFileInfo info(file);
+    if (!info.exists())
+        return false;
+    if (file != seenFile || info.lastModified() != seenTime || info.size() != seenSize) {
+        seenFile = file;
+        seenTime = info.lastModified();
+        seenSize = info.size();
+        since.start();
+        return false;
+    }
+    return since.elapsed() >= 1000;
 }
 
 QStringList entriesOf(const QString &folder)
@@ -99,7 +125,8 @@ void tst_Portable::settingsLiveBesideTheProgram()
     const QString file = QDir(stick).filePath(u"VelaFreeNestpose.ini"_s);
 
     QProcess *first = m_home->start(program);
-    QTRY_COMPARE_WITH_TIMEOUT(valuesIn(file).size(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(file), 20000);
+    QCOMPARE(valuesIn(file).size(), 2);
     QCOMPARE(valuesIn(file).value(u"Settings/Install"_s), u"1"_s);
     QVERIFY(!valuesIn(file).value(u"Settings/Duration"_s).isEmpty());
     QProcess *second = m_home->start(program);
