@@ -2,6 +2,7 @@
 #include "platform/FontWarmUp.h"
 #include "platform/PlatformSeams.h"
 #include "seams/Seams.h"
+#include "settings/Settings.h"
 #include "startup/Startup.h"
 #include "startup/Translations.h"
 #include "startup/WindowIcon.h"
@@ -30,7 +31,9 @@ int main(int argc, char *argv[])
     const QIcon icon = startup::windowIcon();
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
-    platform::installSeams();
+    // Started from a portable folder (the zip's), the program keeps its settings beside
+    // itself and leaves nothing in the user's own stores; installed, it uses them.
+    platform::installSeams(settings::portableSettingsFile(QCoreApplication::applicationDirPath()));
 #ifdef NESTPOSE_TEST_HOOKS
     testing::installTestHooks();
 #endif

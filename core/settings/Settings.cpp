@@ -4,7 +4,9 @@
 #include "common/Logging.h"
 #include "seams/Seams.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -100,6 +102,14 @@ QString ReadSetting(const QString &key)
 bool WriteSetting(const QString &key, const QString &value)
 {
     const auto store = openStore();
+    // A store that cannot be written (a read-only folder: a locked stick, a CD) is left
+    // alone. A value set there could not be written, yet QSettings would keep it in memory
+    // for the rest of the run, and later reads would find it as if it were stored.
+    if (!store->isWritable()) {
+        qCInfo(lcSettings) << "Cannot write the setting" << key << "to" << store->fileName()
+                           << "- it cannot be written to";
+        return false;
+    }
     store->setValue(storeKey(key), ScrambleText(value));
     store->sync();
     switch (store->status()) {
@@ -121,6 +131,16 @@ bool WriteSetting(const QString &key, const QString &value)
 QString settingsLocation()
 {
     return openStore()->fileName();
+}
+
+QString portableSettingsFile(const QString &programFolder)
+{
+    if (programFolder.isEmpty())
+        return {};
+    const QDir folder(programFolder);
+    if (!QFileInfo(folder.filePath(QLatin1String(PortableMarker))).isFile())
+        return {};
+    return folder.absoluteFilePath(common::applicationName() + QStringLiteral(".ini"));
 }
 
 } // namespace settings

@@ -3,7 +3,8 @@
 // The per-user settings store. Values live in section "Settings" under the
 // application's name: in the registry (HKCU\Software\VelaFreeNestpose) on Windows,
 // in an INI file in the per-user config folder (VelaFreeNestpose.conf) elsewhere,
-// or in the INI file named by seams::settingsFile() when one is set.
+// or in the INI file named by seams::settingsFile() when one is set, such as the
+// file beside a program started from a portable folder (VelaFreeNestpose.ini).
 // Key names and values are kept scrambled; the section and the file name are not.
 
 #include <QString>
@@ -33,5 +34,16 @@ bool WriteSetting(const QString &key, const QString &value);
 
 // Where the store lives: a file path, or the registry key on Windows.
 QString settingsLocation();
+
+// The file that marks a program folder as portable, such as the copy from the portable zip
+// that a user carries on a USB stick: started from there, the program keeps its settings
+// beside itself and nothing in the user's own store.
+inline constexpr char PortableMarker[] = ".portable";
+
+// The settings file of the program in programFolder when that folder holds the file
+// PortableMarker: <programFolder>/<application name>.ini, holding the same section and
+// the same scrambled names and values as the user's own store. Empty text when the folder
+// holds no such file.
+QString portableSettingsFile(const QString &programFolder);
 
 } // namespace settings

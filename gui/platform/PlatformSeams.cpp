@@ -38,10 +38,16 @@ class DialogHistoryKeeper
 public:
     DialogHistoryKeeper()
     {
+#ifdef Q_OS_WIN
+        // Looked for before the store is opened: opening it makes its key.
+        m_madeKey = firstMissingKey();
+#endif
         QSettings store(QSettings::UserScope, QStringLiteral("QtProject"));
+#ifndef Q_OS_WIN
         m_file = store.fileName();
         m_fileExisted = QFileInfo::exists(m_file);
         m_folderExisted = QFileInfo(m_file).absoluteDir().exists();
+#endif
         store.beginGroup(Group);
         for (const QString &key : store.allKeys())
             m_history.insert(key, store.value(key));
@@ -57,21 +63,63 @@ public:
             store.endGroup();
             store.sync();
         }
-        // A registry key is no file; there the emptied group is all that is left.
+#ifdef Q_OS_WIN
+        removeKeyIfEmpty(m_madeKey);
+#else
         if (!m_fileExisted && QFileInfo(m_file).isFile()) {
             QFile::remove(m_file);
             if (!m_folderExisted)
                 QDir().rmdir(QFileInfo(m_file).absolutePath());
         }
+#endif
     }
     DialogHistoryKeeper(const DialogHistoryKeeper &) = delete;
     DialogHistoryKeeper &operator=(const DialogHistoryKeeper &) = delete;
 
 private:
     static inline const QString Group = QStringLiteral("FileDialog");
+
+#ifdef Q_OS_WIN
+    // On Windows the store is the registry key HKCU\Software\QtProject\OrganizationDefaults,
+    // which QSettings makes, with QtProject above it, as soon as it opens the store, even
+    // only to read it. Emptied, the keys would stay behind.
+    static inline const QString SoftwareKey = QStringLiteral("HKEY_CURRENT_USER\\Software");
+
+    // The outermost of the store's keys below Software that is not there yet, as a path
+    // below Software ("QtProject" or "QtProject/OrganizationDefaults"); empty when both are.
+    static QString firstMissingKey()
+    {
+        // Software itself is always there: reading below it makes nothing.
+        QSettings software(SoftwareKey, QSettings::NativeFormat);
+        if (!software.childGroups().contains(QStringLiteral("QtProject"), Qt::CaseInsensitive))
+            return QStringLiteral("QtProject");
+        software.beginGroup(QStringLiteral("QtProject"));
+        if (!software.childGroups().contains(QStringLiteral("OrganizationDefaults"),
+                                             Qt::CaseInsensitive))
+            return QStringLiteral("QtProject/OrganizationDefaults");
+        return {};
+    }
+
+    // Removes the key below Software, with the keys below it, when no value is left in any
+    // of them: nothing but what the dialog made and the keeper emptied again.
+    static void removeKeyIfEmpty(const QString &key)
+    {
+        if (key.isEmpty())
+            return;
+        QSettings software(SoftwareKey, QSettings::NativeFormat);
+        software.beginGroup(key);
+        const bool empty = software.allKeys().isEmpty();
+        software.endGroup();
+        if (empty)
+            software.remove(key);
+    }
+
+    QString m_madeKey;
+#else
     QString m_file;
     bool m_fileExisted = false;
     bool m_folderExisted = false;
+#endif
     QVariantMap m_history;
 };
 
@@ -89,13 +137,15 @@ QString firstSuffix(const QString &filter)
 
 } // namespace
 
-QString chooseSaveFileName(const QString &suggestedPath, const QString &filters)
+QString chooseSaveFileName(const QString &suggestedPath, const QString &filters, SaveDialog kind)
 {
     const DialogHistoryKeeper keeper;
-    // The platform's own dialog where there is one. A name typed without a suffix gets
-    // the suffix of the kind of picture chosen; replacing a file asks first.
+    // A name typed without a suffix gets the suffix of the kind of picture chosen;
+    // replacing a file asks first.
     const QFileInfo suggested(suggestedPath);
     QFileDialog dialog(activeOwner(), QString(), suggested.absolutePath(), filters);
+    if (kind == SaveDialog::QtOwn)
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(firstSuffix(dialog.selectedNameFilter()));
     QObject::connect(
@@ -107,9 +157,14 @@ QString chooseSaveFileName(const QString &suggestedPath, const QString &filters)
     return dialog.selectedFiles().value(0);
 }
 
-void installSeams()
+void installSeams(const QString &portableSettingsFile)
 {
     using namespace seams;
+    if (!portableSettingsFile.isEmpty()) {
+        setSettingsFile(portableSettingsFile);
+        qCInfo(lcSettings) << "Started from a portable folder: the settings live in"
+                           << portableSettingsFile;
+    }
     setUrlOpener([](const QUrl &url) {
         // A page that does not open is not the user's concern; the log says why.
         if (!QDesktopServices::openUrl(url))
@@ -136,7 +191,11 @@ void installSeams()
         return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     });
 
-    setSaveFileChooser(chooseSaveFileName);
+    const SaveDialog dialog =
+        portableSettingsFile.isEmpty() ? SaveDialog::Platform : SaveDialog::QtOwn;
+    setSaveFileChooser([dialog](const QString &suggestedPath, const QString &filters) {
+        return chooseSaveFileName(suggestedPath, filters, dialog);
+    });
 }
 
 } // namespace platform

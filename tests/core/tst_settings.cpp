@@ -1,10 +1,14 @@
 #include "FullFileSystem.h"
+#include "ReadOnlyFolder.h"
 #include "SeamFixture.h"
 #include "settings/Settings.h"
+#include "settings/UpdateReminder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +54,12 @@ private Q_SLOTS:
     void storeOnAFullFileSystem_data();
     void storeOnAFullFileSystem();
     void defaultLocationIsInTheUserConfigFolder();
+    void portableSettingsFile_data();
+    void portableSettingsFile();
+    void portableSettingsFileNeedsTheProgramFolder();
+    void portableFirstRunBesideTheProgram();
+    void portableFolderReadOnly_data();
+    void portableFolderReadOnly();
 };
 
 enum class Direction
@@ -311,6 +321,149 @@ void tst_Settings::defaultLocationIsInTheUserConfigFolder()
     QCOMPARE(location, m_seams->folder.filePath(expected));
 #endif
 #endif
+}
+
+// The program's own name, which the portable settings file goes by: here this test's.
+static QString programName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+static bool makeFile(const QString &path)
+{
+    return QFile(path).open(QIODevice::WriteOnly);
+}
+
+static QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void tst_Settings::portableSettingsFile_data()
+{
+    QTest::addColumn<QString>("marker"); // made in the program's folder: "name/" a folder
+    QTest::addColumn<bool>("portable");
+
+    QTest::newRow("marker beside the program") << u".portable"_s << true;
+    QTest::newRow("no marker") << QString() << false;
+    QTest::newRow("a folder by the marker's name") << u".portable/"_s << false;
+}
+
+// Only the marker file itself, in the program's own folder, makes the program portable;
+// its settings file then lies beside it, named after the program.
+void tst_Settings::portableSettingsFile()
+{
+    QFETCH(QString, marker);
+    QFETCH(bool, portable);
+
+    const QString program = m_seams->folder.filePath(u"stick"_s);
+    QVERIFY(QDir().mkpath(program));
+    if (marker.endsWith(u'/'))
+        QVERIFY(QDir().mkpath(program + u'/' + marker));
+    else if (!marker.isEmpty())
+        QVERIFY(makeFile(program + u'/' + marker));
+
+    const QString expected =
+        portable ? QDir(program).filePath(programName() + u".ini"_s) : QString();
+    QCOMPARE(settings::portableSettingsFile(program), expected);
+}
+
+// A program whose folder is unknown is not portable, even where the working folder, which
+// an empty path would stand for, holds the marker.
+void tst_Settings::portableSettingsFileNeedsTheProgramFolder()
+{
+    QVERIFY(makeFile(m_seams->folder.filePath(u".portable"_s)));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_seams->folder.path()));
+    const QString file = settings::portableSettingsFile(QString());
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(file, QString());
+}
+
+// The first run from a portable folder stores the two scrambled values in section
+// "Settings" of the file beside the program, and leaves nothing else there.
+void tst_Settings::portableFirstRunBesideTheProgram()
+{
+    const QString program = m_seams->folder.filePath(u"stick"_s);
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(makeFile(program + u"/.portable"_s));
+    const QString file = settings::portableSettingsFile(program);
+    seams::setSettingsFile(file);
+
+    settings::RunUpdateReminder();
+
+    QVERIFY(m_seams->messages.isEmpty());
+    QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{u".portable"_s, programName() + u".ini"_s}));
+    QSettings raw(file, QSettings::IniFormat);
+    QCOMPARE(raw.status(), QSettings::NoError);
+    QCOMPARE(raw.childGroups(), QStringList{u"Settings"_s});
+    raw.beginGroup(u"Settings"_s);
+    QStringList expectedKeys{ScrambleText(u"Install"_s), ScrambleText(u"Duration"_s)};
+    QStringList keys = raw.childKeys();
+    expectedKeys.sort();
+    keys.sort();
+    QCOMPARE(keys, expectedKeys);
+    QCOMPARE(raw.value(ScrambleText(u"Install"_s)).toString(), ScrambleText(u"1"_s));
+    const QString day = UnscrambleText(raw.value(ScrambleText(u"Duration"_s)).toString());
+    QVERIFY(!day.isEmpty());
+    // The day stored is today's: a second start on the same day is quiet.
+    settings::RunUpdateReminder();
+    QVERIFY(m_seams->messages.isEmpty());
+    QCOMPARE(settings::ReadSetting(u"Duration"_s), day);
+}
+
+void tst_Settings::portableFolderReadOnly_data()
+{
+    QTest::addColumn<bool>("stored"); // settings stored before the folder became read-only
+
+    QTest::newRow("settings stored before, reminder due") << true;
+    QTest::newRow("no settings yet") << false;
+}
+
+// On a read-only stick or a CD the program reads what is stored and runs on: every write
+// fails quietly (the settings log says so), and the folder stays as it was.
+void tst_Settings::portableFolderReadOnly()
+{
+    QFETCH(bool, stored);
+
+    ReadOnlyFolder stick;
+    QVERIFY(stick.isValid());
+    QVERIFY(makeFile(stick.filePath(u".portable"_s)));
+    const QString file = settings::portableSettingsFile(stick.path());
+    QCOMPARE(file, stick.filePath(programName() + u".ini"_s));
+    seams::setSettingsFile(file);
+    if (stored) {
+        QVERIFY(settings::WriteSetting(u"Install"_s, u"-3"_s));
+        QVERIFY(settings::WriteSetting(u"Duration"_s, u"2020-01-01"_s));
+    }
+    const QStringList entries =
+        QDir(stick.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QByteArray bytes = bytesOf(file);
+    if (!stick.makeReadOnly())
+        QSKIP(qPrintable(stick.reason()));
+
+    QCOMPARE(settings::ReadSetting(u"Install"_s), stored ? u"-3"_s : QString());
+    QCOMPARE(settings::ReadSetting(u"Duration"_s), stored ? u"2020-01-01"_s : QString());
+
+    QLoggingCategory::setFilterRules(u"nestpose.settings.info=true"_s);
+    auto quiet = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Cannot write the setting \"Install\""_s));
+    QVERIFY(!settings::WriteSetting(u"Install"_s, u"4"_s));
+
+    // The reminder: asked when due, but with nothing to store it opens no page, and the
+    // next start asks again.
+    m_seams->answers.enqueue(seams::MessageAnswer::Yes);
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Cannot write the setting \"Install\""_s));
+    settings::RunUpdateReminder();
+    QCOMPARE(m_seams->messages.size(), stored ? 1 : 0);
+    QVERIFY(m_seams->opened.isEmpty());
+
+    QCOMPARE(settings::ReadSetting(u"Install"_s), stored ? u"-3"_s : QString());
+    QCOMPARE(QDir(stick.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             entries);
+    QCOMPARE(bytesOf(file), bytes);
 }
 
 QTEST_GUILESS_MAIN(tst_Settings)

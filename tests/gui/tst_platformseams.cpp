@@ -112,26 +112,38 @@ void tst_PlatformSeams::messageBox()
 
 void tst_PlatformSeams::saveDialog_data()
 {
+    QTest::addColumn<bool>("portable");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("press");
     QTest::addColumn<QString>("chosen");
 
     QTest::newRow("suggested name")
-        << QString() << int(Qt::Key_Return) << QStringLiteral("Fireman's Carry.png");
-    QTest::newRow("typed without a suffix")
-        << QStringLiteral("for Sam") << int(Qt::Key_Return) << QStringLiteral("for Sam.png");
-    QTest::newRow("Esc cancels") << QString() << int(Qt::Key_Escape) << QString();
+        << false << QString() << int(Qt::Key_Return) << QStringLiteral("Fireman's Carry.png");
+    QTest::newRow("typed without a suffix") << false << QStringLiteral("for Sam")
+                                            << int(Qt::Key_Return) << QStringLiteral("for Sam.png");
+    QTest::newRow("Esc cancels") << false << QString() << int(Qt::Key_Escape) << QString();
+    QTest::newRow("portable: Qt's own dialog")
+        << true << QStringLiteral("for Sam") << int(Qt::Key_Return)
+        << QStringLiteral("for Sam.png");
 }
 
-// The real save dialog opens in the suggested folder with the suggested name.
+// The real save dialog opens in the suggested folder with the suggested name. A portable
+// program keeps its settings in its own file and always asks with Qt's own dialog, which
+// keeps no record of the files saved beyond the history that the program puts back.
 void tst_PlatformSeams::saveDialog()
 {
+    QFETCH(bool, portable);
     QFETCH(QString, typed);
     QFETCH(int, press);
     QFETCH(QString, chosen);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    const QString portableFile =
+        portable ? folder.filePath(QStringLiteral("VelaFreeNestpose.ini")) : QString();
+    seams::restoreDefaults();
+    platform::installSeams(portableFile);
+    QCOMPARE(seams::settingsFile(), portableFile);
     bool inspected = false;
     QTimer::singleShot(0, [&] {
         QPointer<QFileDialog> dialog =
@@ -142,6 +154,7 @@ void tst_PlatformSeams::saveDialog()
                 dialog->reject();
         });
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog->testOption(QFileDialog::DontUseNativeDialog), portable);
         QCOMPARE(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
         QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("PNG pictures (*.png)")});
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));

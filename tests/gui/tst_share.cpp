@@ -435,9 +435,25 @@ void tst_Share::realDialogLeavesOnlyThePicture()
         return values;
     };
     const QVariantMap historyBefore = history();
+#ifdef Q_OS_WIN
+    // There the store is the registry key Software\QtProject, which opening the store
+    // makes, to read it too: without a history it is not there at all, before as after.
+    const QString software = u"HKEY_CURRENT_USER\\Software"_s;
+    if (sharedHistory.isEmpty())
+        QSettings(software, QSettings::NativeFormat).remove(u"QtProject"_s);
+    const auto storeKeyExists = [&software] {
+        return QSettings(software, QSettings::NativeFormat)
+            .childGroups()
+            .contains(u"QtProject"_s, Qt::CaseInsensitive);
+    };
+    const bool keyBefore = storeKeyExists();
+    QCOMPARE(keyBefore, !sharedHistory.isEmpty());
+#endif
     const QStringList configBefore =
         QDir(m_config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    seams::setSaveFileChooser(platform::chooseSaveFileName);
+    seams::setSaveFileChooser([](const QString &suggestedPath, const QString &filters) {
+        return platform::chooseSaveFileName(suggestedPath, filters);
+    });
     const QString typed = m_seams->folder.filePath(u"result.jpg"_s);
     bool typedIn = false;
     QString offeredName, offeredFolder, offeredFilters;
@@ -475,6 +491,9 @@ void tst_Share::realDialogLeavesOnlyThePicture()
     QCOMPARE(
         QDir(m_config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         configBefore);
+#ifdef Q_OS_WIN
+    QCOMPARE(storeKeyExists(), keyBefore);
+#endif
     QCOMPARE(history(), historyBefore);
 }
 

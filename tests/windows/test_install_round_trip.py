@@ -3,6 +3,17 @@
 
 On Xvfb under openbox, in a Wine prefix of its own (wine_support.py), with real key
 presses, one line per step:
+  0. first, in the fresh prefix, the portable zip: unpacked into a folder, as onto a USB
+     stick, it holds the program folder and the marker .portable, which the folder the
+     installer is made from lacks. Its program, run twice from there, keeps its settings in
+     VelaFreeNestpose.ini beside itself (section Settings, the two values with scrambled
+     names and data); the first run saves the result card through the save dialog, the
+     second reads an old day from the file and asks, and after No stores today there.
+     HKCU\\Software is key for key and value for value as before (no VelaFreeNestpose, no
+     QtProject), the user's profile gains only the saved card, and the program's folder only
+     the settings file. Mounted read-only (where mount is allowed), the folder still gives
+     the program its settings: it asks, stores nothing, opens no page, shows nothing else and
+     ends as always; the folder and the registry stay as they were;
   1. the installer, run silently (/S), installs the program folder file for file under
      %LOCALAPPDATA%\\Programs\\Vela Nestpose, with a Start menu shortcut to the program and
      an "Apps & features" entry under HKCU\\...\\Uninstall (name, version, publisher, icon,
@@ -35,12 +46,14 @@ presses, one line per step:
      finish), installs again, and Finish, with "Start Vela Nestpose" ticked as it comes,
      starts the program.
 Screenshots of the installer's pages, question 1, the second copy's box, the result page,
-the farewell screen and the French windows go to --screenshots.
+the farewell screen, the French windows and the portable runs go to --screenshots, with the
+registry before and after the portable runs (registry-*-portable.txt).
 
 Run it through tools/windows/test-e2e, which builds the installer first when it is missing
 and passes the configured hosts, or by hand:
     tests/windows/test_install_round_trip.py \\
         --setup build/windows/VelaNestpose-1.0-setup.exe --folder build/windows/VelaNestpose-1.0 \\
+        --zip build/windows/VelaNestpose-1.0-portable.zip \\
         --forum-host forum.orivane.example --product-host nestpose.orivane.example \\
         [--screenshots DIR] [--keep]
 It needs Xvfb, openbox, xdotool, dbus-daemon, wine64 and Debian's python3 with python3-xlib;
@@ -61,25 +74,44 @@ import shutil  # noqa: E402
 import subprocess  # noqa: E402
 import tempfile  # noqa: E402
 import time  # noqa: E402
+import zipfile  # noqa: E402
 
 import wine_support  # noqa: E402  (puts tests/desktop on the path)
 from desktop_support import (  # noqa: E402
     BOX_CAPTION, CAPTION, SKIP, TIMEOUT, Desktop, Failed, log_tail, note, step, wait_for)
 from wine_support import (  # noqa: E402
     Clipboard, Translations, WinePrefix, access_key, blankness, frame_of, grab,
-    message_box_parts, pixel, popups, scramble, shortcut_target, unscramble, write_png)
+    message_box_parts, pixel, popups, read_ini, scramble, set_ini_value, shortcut_target,
+    unscramble, write_png)
 
 PRODUCT = "Vela Nestpose"
 PROGRAM = "VelaFreeNestpose.exe"
 SETTINGS_KEY = r"HKEY_CURRENT_USER\Software\VelaFreeNestpose"
+SOFTWARE_KEY = r"HKEY_CURRENT_USER\Software"
+# The store every Qt program's file dialog keeps its history in.
+QT_SHARED_KEY = r"HKEY_CURRENT_USER\Software\QtProject"
+# The file that makes the portable zip's folder portable, and the settings file beside the
+# program that it brings.
+# Wine's own store of volatile system parameters: no Windows has it, Wine never writes it to
+# disk (user.reg), and it fills it when a program merely reads some of them: the mouse hover
+# size that Qt reads at start leaves an empty key "Control Panel\\Mouse" there. Left out when
+# the registry is compared, and shown apart.
+WINE_VOLATILE_KEY = r"HKEY_CURRENT_USER\Software\Wine\Temporary System Parameters"
+PORTABLE_MARKER = ".portable"
+PORTABLE_SETTINGS = "VelaFreeNestpose.ini"
 UNINSTALL_KEY = r"HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 SETUP_CAPTION = f"{PRODUCT} Setup"
 # Every first answer leads here (the quiz's own tests pin the same result).
 FIRST_ANSWERS_RESULT = "Fireman's Carry"
 # The dark brown of the picture beside the installer's first and last pages.
 INSTALLER_PICTURE = (63, 43, 35)
-# Qt's own words for a message box's Yes and No buttons in French (qtbase_fr).
+# Qt's own words for a message box's Yes and No buttons in French (qtbase_fr), and in English.
 QT_FRENCH_YES_NO = ["&Oui", "&Non"]
+QT_YES_NO = ["&Yes", "&No"]
+REMINDER = ["There maybe an update to this software available",
+            "Do you want to check for an update?"]
+# The caption of the save dialog.
+QT_SAVE_AS = "Save As"
 
 
 class Scenario:
@@ -218,6 +250,7 @@ class Scenario:
                          + PRODUCT + ".lnk")
         self.ok(f"a Wine prefix of its own in {p.path}; %LOCALAPPDATA% is {self.local}")
 
+        self.portable()
         self.silent_install()
         quiz, program = self.start_program()
         self.check_settings()
@@ -228,6 +261,241 @@ class Scenario:
         self.french()
         self.silent_uninstall()
         self.installer_pages()
+
+    # The portable zip, run from a folder as from a USB stick.
+
+    def portable(self):
+        """The zip unpacked into a folder, its program run twice from there: the settings in
+        the file beside it, a card saved through the save dialog, and HKCU\\Software and the
+        user's profile as they were. Then once more from the folder made read-only."""
+        d, p = self.desktop, self.prefix
+        folder = self.unpack_portable_zip()
+        ini = os.path.join(folder, PORTABLE_SETTINGS)
+        exe = "Z:" + folder.replace("/", "\\") + "\\" + PROGRAM
+        before = p.export(SOFTWARE_KEY)
+        if before is None:
+            raise Failed(f"reg export {SOFTWARE_KEY} found no key")
+        ours = [k for k in before if below(k, SETTINGS_KEY) or below(k, QT_SHARED_KEY)]
+        if ours:
+            raise Failed(f"before the portable run the registry already holds {ours}")
+        profile = p.unix_path(p.environment_variable("USERPROFILE"))
+        profile_before = tree_of(profile)
+        self.write_registry("registry-before-portable", before)
+        self.ok(f"{SOFTWARE_KEY} before the portable run: {registry_summary(before)}")
+
+        # The first run: the settings go beside the program; a card is saved.
+        program = p.start(exe, cwd=folder, log_name="portable")
+        quiz = self.wait_window("the portable program's quiz window", CAPTION, program.pid)
+        stored = self.portable_settings(ini)
+        if stored["Install"] != "1":
+            raise Failed(f"Install is {stored['Install']!r} after the portable first run, not 1")
+        expect_today(stored["Duration"], "{m}/{d}/{y}", "the portable first run (en-US)")
+        self.ok(f"the portable program opened the quiz window and keeps its settings in "
+                f"{PORTABLE_SETTINGS} beside itself, [Settings] with two scrambled values: "
+                f"Install = 1, Duration = {stored['Duration']}")
+        card = self.save_card(quiz, program)
+        self.farewell(quiz, program, shot="portable-farewell", other=False)
+        self.ok("File > Exit, then the farewell screen's Exit, ended it with status 0")
+
+        # The second run reads the file: an old day stored there brings the reminder.
+        set_ini_value(ini, "Settings", scramble("Duration"), scramble("2020-01-01"))
+        program = p.start(exe, cwd=folder, log_name="portable-second")
+        box = self.expect_box("update reminder, portable", program.pid, BOX_CAPTION, REMINDER,
+                              QT_YES_NO)
+        d.keys("alt+" + access_key(QT_YES_NO[1]))
+        wait_for("the reminder to close", lambda: box not in d.stacking(), describe=d.describe)
+        quiz = self.wait_window("the portable program's quiz window, second run", CAPTION,
+                                program.pid)
+        stored = self.portable_settings(ini)
+        expect_today(stored["Duration"], "{m}/{d}/{y}", "the portable second run's reminder")
+        if stored["Install"] != "1":
+            raise Failed(f"Install is {stored['Install']!r} after the reminder, not 1")
+        self.farewell(quiz, program, shot="portable-farewell-2", other=False)
+        if p.opened_pages():
+            raise Failed(f"No to the reminder sent {p.opened_pages()} to the browser")
+        self.ok(f"the second run read 2020-01-01 from {PORTABLE_SETTINGS}, asked "
+                f"{REMINDER} {QT_YES_NO}; after No it stored today, {stored['Duration']}, "
+                "there, and ended with status 0")
+
+        after = p.export(SOFTWARE_KEY)
+        self.write_registry("registry-after-portable", after)
+        self.expect_registry_unchanged("the portable runs", before, after)
+        self.ok(f"{SOFTWARE_KEY} after both runs is key for key and value for value as before, "
+                f"Wine's own volatile key aside: {registry_summary(after)}")
+        profile_after = tree_of(profile)
+        made = sorted(set(profile_after) - set(profile_before))
+        changed = sorted(f for f in profile_before if profile_after.get(f) != profile_before[f])
+        if made != [card] or changed:
+            raise Failed(f"in the user's profile the portable runs made {made} and changed or "
+                         f"removed {changed}, where only the saved card {card!r} was expected")
+        left = sorted(set(files_of(folder)) - set(self.zip_files))
+        if left != [PORTABLE_SETTINGS]:
+            raise Failed(f"beside the portable program the runs left {left}, not "
+                         f"[{PORTABLE_SETTINGS!r}] alone")
+        self.ok(f"in the user's profile only the saved card is new ({card}); beside the program "
+                f"only {PORTABLE_SETTINGS}")
+        self.portable_read_only(folder, before)
+
+    def unpack_portable_zip(self):
+        """Unpacks the zip into a folder of its own; checks that it holds the program folder
+        with the marker, which the program folder the installer is made from lacks. The
+        unpacked program folder."""
+        stick = os.path.join(self.workdir, "stick")
+        with zipfile.ZipFile(self.args.zip) as archive:
+            archive.extractall(stick)
+        top = os.listdir(stick)
+        name = f"VelaNestpose-{self.args.version}"
+        if top != [name]:
+            raise Failed(f"the portable zip holds {top} at its top, not the folder {name}")
+        folder = os.path.join(stick, name)
+        unpacked, shipped = files_of(folder), files_of(self.args.folder)
+        if PORTABLE_MARKER in shipped:
+            raise Failed(f"the program folder {self.args.folder} that the installer is made "
+                         f"from carries {PORTABLE_MARKER}")
+        if PORTABLE_MARKER not in unpacked:
+            raise Failed(f"the portable zip carries no {PORTABLE_MARKER} beside {PROGRAM}")
+        rest = {f: h for f, h in unpacked.items() if f != PORTABLE_MARKER}
+        if rest != shipped:
+            differing = sorted(f for f in rest if f in shipped and rest[f] != shipped[f])
+            raise Failed(f"the portable zip's folder differs from the program folder: lacks "
+                         f"{sorted(set(shipped) - set(rest))}, adds "
+                         f"{sorted(set(rest) - set(shipped))}, differs in {differing}")
+        self.zip_files = unpacked
+        self.ok(f"the portable zip unpacked into {folder}: the program folder's {len(shipped)} "
+                f"files and {PORTABLE_MARKER}")
+        return folder
+
+    def portable_settings(self, ini):
+        """The settings file beside the portable program, unscrambled: {name: value}."""
+        if not os.path.isfile(ini):
+            raise Failed(f"no {PORTABLE_SETTINGS} beside the portable program")
+        with open(ini, encoding="utf-8") as file:
+            raw = file.read()
+        plain = [word for word in ("Install", "Duration") if word in raw]
+        if plain:
+            raise Failed(f"{ini} names {plain} unscrambled:\n{raw}")
+        sections = read_ini(ini)
+        expected = {scramble("Duration"), scramble("Install")}
+        if list(sections) != ["Settings"] or set(sections["Settings"]) != expected:
+            raise Failed(f"{ini} holds {sections}, not the section Settings with the scrambled "
+                         f"names {sorted(expected)} of Duration and Install")
+        return {unscramble(name): unscramble(value)
+                for name, value in sections["Settings"].items()}
+
+    def save_card(self, quiz, program):
+        """Every first answer, then Ctrl+S on the result page: the save dialog (Qt's own in a
+        portable run), where Enter saves the card under the name offered in the Pictures
+        folder. Its path in the user's profile, relative to it."""
+        d, p = self.desktop, self.prefix
+        self.result_page(quiz, shot="portable-result")
+        profile = p.unix_path(p.environment_variable("USERPROFILE"))
+        before = set(tree_of(profile))
+        d.keys("ctrl+s")
+        dialog = self.wait_window(f'the save dialog "{QT_SAVE_AS}"', QT_SAVE_AS, program.pid)
+        self.screenshot("portable-save-dialog", dialog, "the save dialog")
+        d.keys("Return")
+        wait_for("the save dialog to close", lambda: dialog not in d.stacking(),
+                 describe=d.describe)
+        card = f"{FIRST_ANSWERS_RESULT}.png"
+
+        def saved():
+            made = sorted(set(tree_of(profile)) - before)
+            return made if made and all(os.path.basename(f) == card for f in made) else None
+
+        made = wait_for(f"the card {card!r} to be saved", saved)
+        with open(os.path.join(profile, made[0]), "rb") as file:
+            if file.read(8) != b"\x89PNG\r\n\x1a\n":
+                raise Failed(f"{made[0]} is no PNG picture")
+        self.ok(f'Ctrl+S on the result page: the save dialog "{QT_SAVE_AS}", Enter saved '
+                f"{made[0]} in the user's profile (screenshot portable-save-dialog.png)")
+        return made[0]
+
+    def portable_read_only(self, folder, before):
+        """The portable folder mounted read-only (a locked stick, a CD), with an old day
+        stored: the program reads it and asks, cannot store the answer, shows nothing else,
+        opens no page and runs on; the folder and the registry stay as they were."""
+        d, p = self.desktop, self.prefix
+        set_ini_value(os.path.join(folder, PORTABLE_SETTINGS), "Settings", scramble("Duration"),
+                      scramble("2020-01-01"))
+        locked = os.path.join(self.workdir, "locked")
+        os.makedirs(locked)
+        mounted = subprocess.run(["mount", "--bind", folder, locked], capture_output=True,
+                                 text=True)
+        if mounted.returncode != 0:
+            note("the read-only run is left out: mount --bind needs root "
+                 f"({mounted.stderr.strip()})")
+            return
+        try:
+            remounted = subprocess.run(["mount", "-o", "remount,bind,ro", locked],
+                                       capture_output=True, text=True)
+            probe = os.path.join(locked, "probe")
+            try:
+                open(probe, "w").close()
+                os.remove(probe)
+                writable = True
+            except OSError:
+                writable = False
+            if remounted.returncode != 0 or writable:
+                raise Failed(f"the bind mount {locked} could not be made read-only: "
+                             f"{remounted.stderr.strip()}")
+            files = files_of(locked)
+            exe = "Z:" + locked.replace("/", "\\") + "\\" + PROGRAM
+            # The second run's box copied the same words.
+            self.clipboard.clear()
+            program = p.start(exe, cwd=locked, log_name="portable-read-only")
+            box = self.expect_box("update reminder, read-only", program.pid, BOX_CAPTION,
+                                  REMINDER, QT_YES_NO)
+            d.keys("alt+" + access_key(QT_YES_NO[0]))
+            wait_for("the reminder to close", lambda: box not in d.stacking(),
+                     describe=d.describe)
+            quiz = self.wait_window("the quiz window from the read-only folder", CAPTION,
+                                    program.pid)
+            time.sleep(1.0)  # a box or a page too many would show up now
+            others = [w for w in d.stacking() if d.pid(w) == program.pid and w != quiz]
+            if others:
+                raise Failed(f"from the read-only folder the program shows more than its quiz "
+                             f"window: {[d.name(w) for w in others]}\n" + d.describe())
+            if p.opened_pages():
+                raise Failed(f"with nothing stored, Yes still sent {p.opened_pages()} to the "
+                             "browser")
+            self.screenshot("portable-read-only", quiz,
+                            "the quiz window from the read-only folder")
+            self.farewell(quiz, program, shot="portable-read-only-farewell", other=False)
+            if files_of(locked) != files:
+                raise Failed("the read-only folder changed")
+            self.expect_registry_unchanged("the read-only run", before,
+                                           p.export(SOFTWARE_KEY))
+            self.ok("from the folder mounted read-only: the reminder read 2020-01-01 and asked; "
+                    "Yes could store nothing and opened no page; no other box; the quiz window "
+                    "and the farewell screen as always, status 0; folder and registry unchanged "
+                    "(screenshot portable-read-only.png)")
+        finally:
+            subprocess.run(["umount", "-l", locked], capture_output=True)
+
+    def expect_registry_unchanged(self, what, before, after):
+        """The exports are the same but for Wine's own volatile key, whose changes are shown
+        as a note."""
+        kept = [{k: v for k, v in keys.items() if not below(k, WINE_VOLATILE_KEY)}
+                for keys in (before, after)]
+        if kept[0] != kept[1]:
+            raise Failed(f"{what} changed {SOFTWARE_KEY}:\n" + registry_difference(*kept))
+        if before != after:
+            volatile = [{k: v for k, v in keys.items() if below(k, WINE_VOLATILE_KEY)}
+                        for keys in (before, after)]
+            note(f"{what}: Wine changed its own volatile key, left out of the comparison:\n"
+                 + registry_difference(*volatile))
+
+    def write_registry(self, name, keys):
+        """The exported keys, one per line with its values, beside the screenshots."""
+        if not self.shots:
+            return
+        with open(os.path.join(self.shots, name + ".txt"), "w", encoding="utf-8") as file:
+            for key in sorted(keys):
+                file.write(f"[{key}]\n")
+                for value_name, value in sorted(keys[key].items()):
+                    file.write(f"  {value_name or '@'!r} = {value!r}\n")
+
+    # The installer and the installed program.
 
     def silent_install(self):
         p = self.prefix
@@ -246,8 +514,11 @@ class Scenario:
         if missing or differing:
             raise Failed(f"the installed folder lacks {missing} and differs in {differing} "
                          f"from the program folder {self.args.folder}")
+        if PORTABLE_MARKER in installed:
+            raise Failed(f"the installer installed {PORTABLE_MARKER}: the installed program "
+                         "would keep its settings in its own folder")
         self.ok(f"/S installed the program folder's {len(shipped)} files in {self.install_dir}, "
-                f"and {extra}")
+                f"and {extra}; no {PORTABLE_MARKER}")
 
         link = p.unix_path(self.shortcut)
         if not os.path.isfile(link):
@@ -354,7 +625,7 @@ class Scenario:
                           [f"http://{self.args.forum_host}/"])
         self.ok(f"Help > Visit Us Online (Alt+H, V): xdg-open got http://{self.args.forum_host}/")
 
-    def result_page(self, quiz):
+    def result_page(self, quiz, shot="result"):
         d = self.desktop
         self.activate("the quiz window", quiz)
         d.keys(*["Return"] * 12)
@@ -365,9 +636,9 @@ class Scenario:
         if not match or match[1] != FIRST_ANSWERS_RESULT or not match[2].strip():
             raise Failed(f"after every first answer the result copies as {text!r}, not as "
                          f"{FIRST_ANSWERS_RESULT!r} with its interpretation")
-        self.screenshot("result", quiz, "the result page")
+        self.screenshot(shot, quiz, "the result page")
         self.ok(f'twelve times Enter: the result page, "{match[1]}" (Ctrl+C copies it; '
-                "screenshot result.png)")
+                f"screenshot {shot}.png)")
 
     def farewell(self, quiz, program, exit_keys=("f", "x"), close_key="x", shot="farewell",
                  other=True):
@@ -533,11 +804,58 @@ class Scenario:
         self.ok("Finish, with \"Start Vela Nestpose\" ticked, started the installed program")
 
 
+def below(key, parent):
+    """Whether the registry key is parent or lies below it (registry names ignore case)."""
+    key, parent = key.lower(), parent.lower()
+    return key == parent or key.startswith(parent + "\\")
+
+
+def registry_summary(keys):
+    """The exported keys in a line: how many keys and values, the keys at the top, and
+    whether the program's or Qt's shared key is among them."""
+    top = sorted({k.split("\\")[2] for k in keys if k.count("\\") >= 2}, key=str.lower)
+    values = sum(len(v) for v in keys.values())
+    found = [name for name in (SETTINGS_KEY, QT_SHARED_KEY) if any(below(k, name) for k in keys)]
+    return (f"{len(keys)} keys, {values} values; at the top {', '.join(top)}; "
+            + (f"with {found}" if found else "no VelaFreeNestpose, no QtProject"))
+
+
+def registry_difference(before, after):
+    """The keys and values that differ between two exports, a line each."""
+    lines = [f"  new key {k}: {after[k]}" for k in sorted(set(after) - set(before))]
+    lines += [f"  key gone {k}" for k in sorted(set(before) - set(after))]
+    for key in sorted(set(before) & set(after)):
+        if before[key] != after[key]:
+            old, new = before[key], after[key]
+            changed = {n: (old.get(n), new.get(n)) for n in set(old) | set(new)
+                       if old.get(n) != new.get(n)}
+            lines.append(f"  {key}: {changed}")
+    return "\n".join(lines)
+
+
 def names_in(folder):
     """The files below folder, by their paths relative to it; a folder that another
     process is emptying gives no error."""
     return sorted(os.path.relpath(os.path.join(directory, name), folder)
                   for directory, _, names in os.walk(folder) for name in names)
+
+
+def tree_of(folder):
+    """Every folder, file and link below folder, links not followed: {relative path:
+    "folder", "-> target" or the file's SHA-256}."""
+    found = {}
+    for directory, folders, names in os.walk(folder):
+        for name in folders + names:
+            path = os.path.join(directory, name)
+            relative = os.path.relpath(path, folder)
+            if os.path.islink(path):
+                found[relative] = "-> " + os.readlink(path)
+            elif os.path.isdir(path):
+                found[relative] = "folder"
+            else:
+                with open(path, "rb") as file:
+                    found[relative] = hashlib.sha256(file.read()).hexdigest()
+    return found
 
 
 def files_of(folder):
@@ -568,6 +886,8 @@ def main():
     parser.add_argument("--setup", required=True, help="the installer, VelaNestpose-*-setup.exe")
     parser.add_argument("--folder", required=True,
                         help="the program folder the installer was made from")
+    parser.add_argument("--zip", required=True,
+                        help="the portable zip, VelaNestpose-*-portable.zip")
     parser.add_argument("--version", default="1.0")
     parser.add_argument("--forum-host", required=True)
     parser.add_argument("--product-host", required=True)
@@ -584,7 +904,7 @@ def main():
         print(f"SKIPPED: the Windows round trip needs {', '.join(missing)}; "
               "tools/windows/test-e2e installs what it needs")
         return SKIP
-    for path in (args.setup, os.path.join(args.folder, PROGRAM)):
+    for path in (args.setup, args.zip, os.path.join(args.folder, PROGRAM)):
         if not os.path.isfile(path):
             print(f"FAIL: no {path}: tools/package-windows makes it")
             return 1
@@ -601,7 +921,8 @@ def main():
         scenario.run()
     except Failed as failure:
         print(f"FAIL {scenario.elapsed()} {failure}", flush=True)
-        for name in ("program", "second-copy", "french", "setup"):
+        for name in ("portable", "portable-second", "portable-read-only", "program",
+                     "second-copy", "french", "setup"):
             output = log_tail(workdir, name).strip()
             if output:
                 print(f"  the output of {name} ends with:\n{output}", flush=True)

@@ -54,6 +54,56 @@ def unscramble(text):
     return "".join(chr(ord(c) - SCRAMBLE_OFFSET) for c in text)
 
 
+# --- An INI file as Qt writes it (the portable program's settings) ----------------------------
+
+
+def _ini_key(raw):
+    """A key as Qt's INI format writes it: "%XX" and "%UXXXX" for other characters than
+    letters, digits, "_", "-" and "."; "\\" for "/"."""
+    return re.sub(r"%U([0-9A-Fa-f]{4})|%([0-9A-Fa-f]{2})",
+                  lambda m: chr(int(m[1] or m[2], 16)), raw.strip().replace("\\", "/"))
+
+
+def _ini_value(raw):
+    raw = raw.strip()
+    if len(raw) >= 2 and raw.startswith('"') and raw.endswith('"'):
+        raw = raw[1:-1]
+    return re.sub(r"\\(.)", r"\1", raw)
+
+
+def read_ini(path):
+    """{section: {key: value}} of an INI file Qt wrote, keys and values decoded."""
+    sections, current = {}, None
+    with open(path, encoding="utf-8") as file:
+        for line in file.read().splitlines():
+            if line.startswith("[") and line.rstrip().endswith("]"):
+                current = sections.setdefault(_ini_key(line.strip()[1:-1]), {})
+            elif "=" in line and current is not None:
+                key, value = line.split("=", 1)
+                current[_ini_key(key)] = _ini_value(value)
+    return sections
+
+
+def set_ini_value(path, section, key, value):
+    """Replaces the value of an existing key in the INI file, other lines kept as they are.
+    value must be plain: letters and digits."""
+    with open(path, encoding="utf-8", newline="") as file:
+        text = file.read()
+    lines = text.splitlines()
+    current, replaced = None, False
+    for index, line in enumerate(lines):
+        if line.startswith("[") and line.rstrip().endswith("]"):
+            current = _ini_key(line.strip()[1:-1])
+        elif current == section and "=" in line and _ini_key(line.split("=", 1)[0]) == key:
+            lines[index] = line.split("=", 1)[0] + "=" + value
+            replaced = True
+    if not replaced:
+        raise Failed(f"no key {key!r} in [{section}] of {path}")
+    end = "\r\n" if "\r\n" in text else "\n"
+    with open(path, "w", encoding="utf-8", newline="") as file:
+        file.write(end.join(lines) + end)
+
+
 # --- The prefix ------------------------------------------------------------------------------
 
 
@@ -360,6 +410,17 @@ class Clipboard:
 
     def close(self):
         self.x.close()
+
+    def clear(self):
+        """Takes the clipboard from whoever holds it and leaves it empty: a copy that follows
+        is a new text even when it copies the same words as the last one."""
+        from Xlib import X
+        from Xlib.protocol import request
+
+        request.SetSelectionOwner(display=self.x.display, window=X.NONE,
+                                  selection=self.selection, time=X.CurrentTime)
+        self.x.sync()
+        wait_for("the clipboard to be empty", lambda: self.text() is None)
 
     def text(self, timeout=5.0):
         """The clipboard's text, or None when nobody holds it or it has none."""

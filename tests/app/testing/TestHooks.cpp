@@ -13,9 +13,10 @@ void installTestHooks()
 {
     // Where the settings and the lock live, where a test's home cannot say it with the
     // system's own variables (the registry and the session's namespace on Windows). Both
-    // still go by the program's name, as they do without a test.
+    // still go by the program's name, as they do without a test. A program started from a
+    // portable folder keeps its settings beside itself, as it does without a test.
     const QString settingsRoot = qEnvironmentVariable("NESTPOSE_TEST_SETTINGS_ROOT");
-    if (!settingsRoot.isEmpty())
+    if (!settingsRoot.isEmpty() && seams::settingsFile().isEmpty())
         seams::setSettingsFile(settingsRoot + u'\\' + common::applicationName());
     const QString lockPrefix = qEnvironmentVariable("NESTPOSE_TEST_LOCK_PREFIX");
     if (!lockPrefix.isEmpty())
