@@ -37,7 +37,7 @@ LangString RunText ${LANG_POLISH} "Uruchom ${PRODUCT}"
 ; The Start menu shortcut's description (its tooltip): the desktop entry's comment.
 LangString ShortcutDescription ${LANG_ENGLISH} "Find out which couple sleeping position is yours"
 LangString ShortcutDescription ${LANG_GERMAN} "Findet heraus, welche Schlafposition zu euch als Paar passt"
-LangString ShortcutDescription ${LANG_FRENCH} "Découvre la position de sommeil de ton couple"
+LangString ShortcutDescription ${LANG_FRENCH} "Découvrez la position de sommeil de votre couple"
 LangString ShortcutDescription ${LANG_SPANISH} "Descubrid cuál es vuestra postura para dormir en pareja"
 LangString ShortcutDescription ${LANG_ITALIAN} "Scoprite la vostra posizione nel sonno di coppia"
 LangString ShortcutDescription ${LANG_PORTUGUESEBR} "Descubram a posição de dormir de vocês como casal"
