@@ -834,22 +834,18 @@ class Scenario:
 
     # The installer and the uninstaller in the user's language.
 
-    def window_text(self, caption):
-        """The texts the window titled caption shows, read by nestpose-window-text."""
-        status, output = self.prefix.run(self.args.window_text, caption)
-        if status != 0:
-            raise Failed(f'no window "{caption}" to read (status {status}): {output!r}')
-        return [line.strip() for line in output.replace("\r", "").splitlines() if line.strip()]
-
     def expect_texts(self, what, caption, expected):
         """The window titled caption shows every text of expected, whole (a control's text
         may hold more than one line)."""
         seen = []
 
         def shown():
-            seen[:] = [self.window_text(caption)]
-            joined = "\n".join(seen[0])
-            return seen[0] if all(text in joined for text in expected) else None
+            status, output = self.prefix.run(self.args.window_text, caption)
+            seen[:] = [output]
+            texts = [line.strip() for line in output.replace("\r", "").splitlines()
+                     if line.strip()]
+            joined = "\n".join(texts)
+            return texts if status == 0 and all(t in joined for t in expected) else None
         return wait_for(what, shown, describe=lambda: f"  it shows {seen[0] if seen else None}"
                         f"\n  expected {expected}")
 
