@@ -238,14 +238,14 @@ class Scenario:
         if got != pages:
             raise Failed(f"the browser got {got},\n  expected {pages}")
 
-    def expect_end(self, what, process):
+    def expect_end(self, what, process, status=0):
         try:
-            status = process.wait(TIMEOUT)
+            ended = process.wait(TIMEOUT)
         except subprocess.TimeoutExpired:
             raise Failed(f"{what}: the program still runs {TIMEOUT:.0f} s later\n"
                          + self.desktop.describe())
-        if status != 0:
-            raise Failed(f"{what}: the program ended with status {status}")
+        if ended != status:
+            raise Failed(f"{what}: the program ended with status {ended}, not {status}")
 
     # The steps.
 
@@ -876,8 +876,9 @@ class Scenario:
                  describe=lambda: f"  the windows titled {caption}: "
                  f"{self.window_text_or_none(caption)}")
         d.keys("Return")
-        self.expect_end(f"the installer in {language}, cancelled", setup)
-        self.ok(f"Escape, then Enter on \"{words['abort']}\", closed it")
+        # NSIS ends a cancelled installer with status 1.
+        self.expect_end(f"the installer in {language}, cancelled", setup, status=1)
+        self.ok(f"Escape, then Enter on \"{words['abort']}\", closed it (status 1, cancelled)")
 
     def window_text_or_none(self, caption):
         status, output = self.prefix.run(self.args.window_text, caption)
