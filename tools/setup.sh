@@ -31,6 +31,13 @@ ensure_packages() {
         || { echo "apt-get install ${missing[*]} failed" >&2; exit 1; }
 }
 
+# copy_checkout DIR: the checkout's files as they stand, without Git's folder and the build
+# folders, into DIR (the source tree of a package build).
+copy_checkout() {
+    tar -C "$NESTPOSE_ROOT" --exclude=./.git --exclude='./build*' --exclude=./screenshots \
+        --exclude='*.user' -cf - . | tar -C "$1" -xf -
+}
+
 # configure_build DIR [cmake arguments...]
 configure_build() {
     local dir=$1
