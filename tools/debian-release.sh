@@ -11,11 +11,13 @@ NESTPOSE_CACHE=${NESTPOSE_CACHE:-$HOME/.cache/vela-nestpose}
 # Qt it describes.
 nestpose_host_qt_cmake_dir() {
     local config
-    config=$(dpkg-query -L qt6-base-dev 2>/dev/null | grep -m1 '/cmake/Qt6/Qt6Config\.cmake$') || {
+    # The whole list is read: a grep that stopped at the first match would leave dpkg-query
+    # writing into a closed pipe, and a caller's pipefail would take its SIGPIPE for a failure.
+    config=$(dpkg-query -L qt6-base-dev 2>/dev/null | grep '/cmake/Qt6/Qt6Config\.cmake$') || {
         echo "No Qt 6 CMake package (apt-get install qt6-base-dev)" >&2
         return 1
     }
-    dirname "$(dirname "$config")"
+    dirname "$(dirname "${config%%$'\n'*}")"
 }
 
 # The folders of the MinGW-w64 runtime DLLs a Windows program carries: the GCC runtime
