@@ -10,14 +10,14 @@ NESTPOSE_CACHE=${NESTPOSE_CACHE:-$HOME/.cache/vela-nestpose}
 # Debian's CMake folder of Qt 6 (qt6-base-dev): a cross build takes moc, rcc and uic from the
 # Qt it describes.
 nestpose_host_qt_cmake_dir() {
-    local files config
-    # The whole list first: a reader that stops early would fail the pipe under pipefail.
-    files=$(dpkg-query -L qt6-base-dev 2>/dev/null) || files=""
-    config=$(grep '/cmake/Qt6/Qt6Config\.cmake$' <<<"$files" | sed -n 1p) && [ -n "$config" ] || {
+    local config
+    # The whole list is read: a grep that stopped at the first match would leave dpkg-query
+    # writing into a closed pipe, and a caller's pipefail would take its SIGPIPE for a failure.
+    config=$(dpkg-query -L qt6-base-dev 2>/dev/null | grep '/cmake/Qt6/Qt6Config\.cmake$') || {
         echo "No Qt 6 CMake package (apt-get install qt6-base-dev)" >&2
         return 1
     }
-    dirname "$(dirname "$config")"
+    dirname "$(dirname "${config%%$'\n'*}")"
 }
 
 # The folders of the MinGW-w64 runtime DLLs a Windows program carries: the GCC runtime

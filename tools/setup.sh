@@ -31,6 +31,22 @@ ensure_packages() {
         || { echo "apt-get install ${missing[*]} failed" >&2; exit 1; }
 }
 
+# copy_checkout DIR: the checkout's files as they stand, without Git's folder and the build
+# folders, into DIR (the source tree of a package build).
+copy_checkout() {
+    tar -C "$NESTPOSE_ROOT" --exclude=./.git --exclude='./build*' --exclude=./screenshots \
+        --exclude='*.user' -cf - . | tar -C "$1" -xf -
+}
+
+# nestpose_source_date_epoch: the time of the checkout's last commit, in seconds since 1970: the
+# date a release build gives everything it dates (SOURCE_DATE_EPOCH), so that the same commit
+# builds the same bytes at any time.
+nestpose_source_date_epoch() {
+    git -C "$NESTPOSE_ROOT" log -1 --format=%ct 2>/dev/null && return 0
+    echo "Not a Git checkout: set SOURCE_DATE_EPOCH to the release's date (seconds since 1970)" >&2
+    return 1
+}
+
 # configure_build DIR [cmake arguments...]
 configure_build() {
     local dir=$1

@@ -13,6 +13,9 @@
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; The installed files get the time of their install, not the time they were built: an installer
+; built again from the same commit is the same bytes (tools/check-reproducible).
+SetDateSave off
 RequestExecutionLevel user
 ManifestDPIAware true
 
