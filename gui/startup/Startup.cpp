@@ -2,9 +2,9 @@
 
 #include "common/AppInfo.h"
 #include "common/Logging.h"
+#include "forms/frmMain.h"
 #include "seams/Seams.h"
 #include "settings/UpdateReminder.h"
-#include "windows/frmMain.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

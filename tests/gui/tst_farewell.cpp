@@ -1,11 +1,11 @@
 #include "Controls.h"
 #include "FormData.h"
 #include "SeamFixture.h"
+#include "forms/frmNagScreen2.h"
 #include "links/Links.h"
 #include "seams/Seams.h"
 #include "shutdown/Shutdown.h"
 #include "widgets/PromptedField.h"
-#include "windows/frmNagScreen2.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -71,7 +71,7 @@ class tst_Farewell : public QObject
     // Shows the screen the way the quiz window's closing step does.
     void showScreen()
     {
-        windows::showFarewellScreen();
+        forms::showFarewellScreen();
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window->objectName() == u"frmNagScreen2")
                 m_window = window;
@@ -169,7 +169,7 @@ void tst_Farewell::shownCentredOnTop()
     // Showing it again brings back the same window, without a second load.
     seams::setRandomSource([] { return 0.99; });
     const QString message = control<QLabel>(QStringLiteral("Label2"))->text();
-    windows::showFarewellScreen();
+    forms::showFarewellScreen();
     int screens = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
         screens += w->objectName() == u"frmNagScreen2" && w->isVisible();

@@ -1,5 +1,7 @@
 #include "Controls.h"
 #include "SeamFixture.h"
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
 #include "links/Links.h"
 #include "pictures/PositionPictures.h"
 #include "quiz/PositionCatalogue.h"
@@ -7,8 +9,6 @@
 #include "shutdown/Shutdown.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PicturePane.h"
-#include "windows/frmAbout.h"
-#include "windows/frmMain.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -9,6 +9,9 @@
 
 #include "Controls.h"
 #include "SeamFixture.h"
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
 #include "platform/PlatformSeams.h"
 #include "quiz/PositionCatalogue.h"
 #include "quiz/QuizContent.h"
@@ -18,9 +21,6 @@
 #include "settings/UpdateReminder.h"
 #include "startup/Startup.h"
 #include "startup/Translations.h"
-#include "windows/frmAbout.h"
-#include "windows/frmMain.h"
-#include "windows/frmNagScreen2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -591,7 +591,7 @@ void tst_Languages::farewellScreen()
     QFETCH(int, message);
     m_seams->random = (message + 0.5) / 4;
     survey([message](Survey &survey) {
-        windows::showFarewellScreen();
+        forms::showFarewellScreen();
         QWidget *screen = farewellWindow();
         QVERIFY(screen);
         QVERIFY(QTest::qWaitForWindowExposed(screen));
@@ -675,7 +675,7 @@ void tst_Languages::messages()
         EXPECT_MESSAGE("a referral check");
     }
     // A space typed into an address box.
-    windows::showFarewellScreen();
+    forms::showFarewellScreen();
     QWidget *screen = farewellWindow();
     QVERIFY(QTest::qWaitForWindowActive(screen));
     auto *email = support::control<QLineEdit>(screen, u"txtEmail"_s);

@@ -1,12 +1,12 @@
 #include "Controls.h"
 #include "FullFileSystem.h"
 #include "SeamFixture.h"
+#include "forms/frmMain.h"
 #include "pictures/PositionPictures.h"
 #include "platform/PlatformSeams.h"
 #include "quiz/PositionCatalogue.h"
 #include "result/ResultCard.h"
 #include "result/ResultSharing.h"
-#include "windows/frmMain.h"
 
 #include <QAccessible>
 #include <QAction>

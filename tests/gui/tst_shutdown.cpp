@@ -1,6 +1,6 @@
 #include "SeamFixture.h"
+#include "forms/frmMain.h"
 #include "shutdown/Shutdown.h"
-#include "windows/frmMain.h"
 
 #include <QApplication>
 #include <QPointer>

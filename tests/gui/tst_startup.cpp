@@ -1,10 +1,10 @@
 #include "Blocker.h"
 #include "SeamFixture.h"
+#include "forms/frmMain.h"
 #include "platform/FontWarmUp.h"
 #include "settings/Settings.h"
 #include "startup/Startup.h"
 #include "widgets/ClickableLabel.h"
-#include "windows/frmMain.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,8 @@
-#include "windows/frmMain.h"
+#include "forms/frmMain.h"
 
 #include "common/AppInfo.h"
+#include "forms/frmAbout.h"
+#include "forms/frmNagScreen2.h"
 #include "links/Links.h"
 #include "pictures/PositionPictures.h"
 #include "quiz/PositionCatalogue.h"
@@ -9,8 +11,6 @@
 #include "theme/Theme.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PicturePane.h"
-#include "windows/frmAbout.h"
-#include "windows/frmNagScreen2.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -457,5 +457,5 @@ void frmMain::closeEvent(QCloseEvent *event)
 {
     // Closing never is cancelled: the farewell screen takes over.
     event->accept();
-    windows::showFarewellScreen();
+    forms::showFarewellScreen();
 }

@@ -1,4 +1,4 @@
-#include "windows/frmAbout.h"
+#include "forms/frmAbout.h"
 
 #include "common/AppInfo.h"
 #include "links/Links.h"

@@ -55,10 +55,10 @@ private:
     PromptedField *m_message;
 };
 
-namespace windows {
+namespace forms {
 
 // Loads the farewell screen if it is not loaded, centres it on the screen when it is
 // new, and shows it without an owner window.
 void showFarewellScreen();
 
-} // namespace windows
+} // namespace forms

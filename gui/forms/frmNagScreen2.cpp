@@ -1,4 +1,4 @@
-#include "windows/frmNagScreen2.h"
+#include "forms/frmNagScreen2.h"
 
 #include "common/AppInfo.h"
 #include "links/Links.h"
@@ -256,7 +256,7 @@ void frmNagScreen2::closeEvent(QCloseEvent *event)
     shutdown::UnloadAllAndEnd();
 }
 
-namespace windows {
+namespace forms {
 
 void showFarewellScreen()
 {
@@ -273,4 +273,4 @@ void showFarewellScreen()
     screen->activateWindow();
 }
 
-} // namespace windows
+} // namespace forms
