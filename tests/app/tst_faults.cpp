@@ -139,7 +139,7 @@ void tst_Faults::runtimeFolderUnusable()
     env.insert(u"XDG_RUNTIME_DIR"_s, runtime);
 
     runsAndKeepsASecondCopyOut(env);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_home->settingsFile()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_home->settingsLocation()), 20000);
 }
 
 void tst_Faults::homeUnset()
@@ -151,7 +151,7 @@ void tst_Faults::homeUnset()
     env.remove(u"HOME"_s);
 
     runsAndKeepsASecondCopyOut(env);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_home->settingsFile()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_home->settingsLocation()), 20000);
 }
 
 // Twenty copies started at once: exactly one runs, every other one says so and ends.
