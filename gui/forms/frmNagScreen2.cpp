@@ -74,7 +74,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     client->setObjectName(QStringLiteral("client"));
     // Sized now, so that texts are fitted to the real width.
     client->resize(size());
-    theme::setColour(client, QPalette::Window, theme::white);
+    theme::setColour(client, QPalette::Window, theme::White);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
@@ -103,7 +103,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     Check1->setCheckable(true);
     // A check box in a button's clothes: Space ticks it, Enter does not.
     Check1->setAutoDefault(false);
-    theme::setColour(Check1, QPalette::ButtonText, theme::linkBlue);
+    theme::setColour(Check1, QPalette::ButtonText, theme::LinkBlue);
     Check1->setCursor(Qt::PointingHandCursor);
     theme::place(Check1, 30, 2040, 7185, 555);
     theme::narrowUntil(Check1, [this] {
@@ -120,7 +120,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
 
     const QFont frameFont = theme::verdana(9.75, theme::Bold);
     Frame2 = theme::makeFrame(client, QStringLiteral("Frame2"), tr("Refer A Friend"), frameFont,
-                              theme::white, theme::navy);
+                              theme::White, theme::Navy);
     theme::place(Frame2, 120, 3240, 7065, 1455);
 
     txtName = lineBox(QStringLiteral("txtName"), Frame2);
@@ -165,17 +165,17 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
 
     Frame6 = theme::makeFrame(client, QStringLiteral("Frame6"), tr("Download Orivane Softwares"),
-                              frameFont, theme::white, theme::navy);
+                              frameFont, theme::White, theme::Navy);
     theme::place(Frame6, 7320, 120, 3735, 4575);
 
-    Label3 = label(Frame6, QStringLiteral("Label3"), promotion(), theme::verdana(9), theme::white);
+    Label3 = label(Frame6, QStringLiteral("Label3"), promotion(), theme::verdana(9), theme::White);
     Label3->setWordWrap(true);
     theme::place(Label3, 120, 360, 3495, 3855);
     theme::narrowUntil(Label3, [this] { return theme::wrappedTextFits(Label3); });
 
     lblGoToHome = theme::makeLink(Frame6, QStringLiteral("lblGoToHome"),
                                   tr("Click Here To Visit Orivane Softwares"),
-                                  theme::verdana(9, theme::Bold | theme::Underline), theme::yellow,
+                                  theme::verdana(9, theme::Bold | theme::Underline), theme::Yellow,
                                   links::OpenSoftwareCatalog);
     lblGoToHome->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     theme::place(lblGoToHome, 75, 4250, 3585, 210);
