@@ -68,7 +68,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(common::windowCaption());
     setWindowIcon(QApplication::windowIcon());
-    setFixedSize(741, 315);
+    setFixedSize(theme::px(11115), theme::px(4725));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -78,6 +78,18 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
+    buildHeading(client);
+    buildButtons(client);
+    buildReferralFrame(client);
+    buildSoftwareFrame(client);
+    buildTabOrder();
+    cmdClose->setFocus();
+
+    Form_Load();
+}
+
+void frmNagScreen2::buildHeading(QWidget *client)
+{
     Picture1 = new QLabel(client);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     theme::place(Picture1, 120, 120, 540, 540);
@@ -92,11 +104,15 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     theme::place(Label1, 720, 240, 6300, 435);
     theme::sizeToText(Label1);
 
+    // Form_Load puts one of the support messages in its place.
     Label2 = label(client, QStringLiteral("Label2"), supportMessage(1),
                    theme::verdana(9.75, theme::Bold));
     Label2->setWordWrap(true);
     theme::place(Label2, 120, 840, 6975, 1095);
+}
 
+void frmNagScreen2::buildButtons(QWidget *client)
+{
     Check1 = theme::makeButton(client, QStringLiteral("Check1"),
                                tr("Click Here To Visit %1 Now").arg(links::forumHost()),
                                theme::verdana(14.25));
@@ -117,10 +133,12 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
                                  theme::applicationFont());
     theme::place(cmdClose, 6000, 2760, 1245, 375);
     connect(cmdClose, &QPushButton::clicked, this, [] { shutdown::UnloadAllAndEnd(); });
+}
 
-    const QFont frameFont = theme::verdana(9.75, theme::Bold);
-    Frame2 = theme::makeFrame(client, QStringLiteral("Frame2"), tr("Refer A Friend"), frameFont,
-                              theme::White, theme::Navy);
+void frmNagScreen2::buildReferralFrame(QWidget *client)
+{
+    Frame2 = theme::makeFrame(client, QStringLiteral("Frame2"), tr("Refer A Friend"),
+                              theme::verdana(9.75, theme::Bold), theme::White, theme::Navy);
     theme::place(Frame2, 120, 3240, 7065, 1455);
 
     txtName = lineBox(QStringLiteral("txtName"), Frame2);
@@ -163,9 +181,12 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     cmdSubmit->setFont(theme::verdana(8.25, theme::Bold));
     theme::place(cmdSubmit, 1920, 1080, 3375, 285);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
+}
 
+void frmNagScreen2::buildSoftwareFrame(QWidget *client)
+{
     Frame6 = theme::makeFrame(client, QStringLiteral("Frame6"), tr("Download Orivane Softwares"),
-                              frameFont, theme::White, theme::Navy);
+                              theme::verdana(9.75, theme::Bold), theme::White, theme::Navy);
     theme::place(Frame6, 7320, 120, 3735, 4575);
 
     Label3 = label(Frame6, QStringLiteral("Label3"), promotion(), theme::verdana(9), theme::White);
@@ -180,7 +201,10 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     lblGoToHome->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     theme::place(lblGoToHome, 75, 4250, 3585, 210);
     theme::sizeToText(lblGoToHome);
+}
 
+void frmNagScreen2::buildTabOrder()
+{
     // The focus order follows each control's tab index; controls that cannot take the
     // focus keep their place in the list but are passed over.
     const std::pair<int, QWidget *> tabIndexes[] = {
@@ -194,12 +218,9 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
         if (!(widget->focusPolicy() & Qt::TabFocus))
             continue;
         if (previous)
-            setTabOrder(previous, widget);
+            QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
-    cmdClose->setFocus();
-
-    Form_Load();
 }
 
 QString frmNagScreen2::supportMessage(int k)

@@ -28,6 +28,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The window is built in steps, from the top left down and then the right-hand frame;
+    // the controls lie in that order, and the focus follows their tab indexes.
+    void buildHeading(QWidget *client);
+    void buildButtons(QWidget *client);
+    void buildReferralFrame(QWidget *client);
+    void buildSoftwareFrame(QWidget *client);
+    void buildTabOrder();
     void Form_Load();
     void Check1_Toggled(bool checked);
     void cmdSubmit_Click();
