@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>5. Which kind of people make you most uneasy?</source>
-        <translation>5. Welche Leute sind dir am unheimlichsten?</translation>
+        <translation>5. Welche Leute sind dir am wenigsten geheuer?</translation>
     </message>
     <message>
         <source>6. Do you own the gear for your favourite pastime?</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>9. Which food can you never resist?</source>
-        <translation>9. Bei welchem Essen wirst du schwach?</translation>
+        <translation>9. Bei welchem Essen wirst du immer schwach?</translation>
     </message>
     <message>
         <source>10. You have an evening to yourself. What do you do?</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>The soft fur of a puppy or a kitten</source>
-        <translation>Weiches Fell von Welpen oder Kätzchen</translation>
+        <translation>Das weiche Fell von Welpen oder Kätzchen</translation>
     </message>
     <message>
         <source>A metal key held until it is warm</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Pavement warmed by the afternoon sun</source>
-        <translation>Pflaster, warm von der Nachmittagssonne</translation>
+        <translation>Ein Gehweg, warm von der Nachmittagssonne</translation>
     </message>
     <message>
         <source>A stick of chalk</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>No, I rent it, and I rarely go out anyway</source>
-        <translation>Nein, ich leihe sie, bin eh selten unterwegs</translation>
+        <translation>Nein, ich miete sie, bin eh selten unterwegs</translation>
     </message>
     <message>
         <source>Yes, it is somewhere in the garage</source>
@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>Only the changes that nature made</source>
-        <translation>Nur, was die Natur verändert hat</translation>
+        <translation>Nur das, was die Natur verändert hat</translation>
     </message>
     <message>
         <source>I fib to the dentist about flossing</source>
-        <translation>Beim Zahnarzt flunkere ich über Zahnseide</translation>
+        <translation>Beim Zahnarzt flunkere ich in Sachen Zahnseide</translation>
     </message>
     <message>
         <source>I wear false teeth</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>A garden hose on a sunny day</source>
-        <translation>Ein Gartenschlauch in der Sonne</translation>
+        <translation>Der Gartenschlauch an einem Sonnentag</translation>
     </message>
     <message>
         <source>Getting splashed at an aquarium show</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Go to the cinema alone and talk back to the screen</source>
-        <translation>Allein ins Kino und mit der Leinwand reden</translation>
+        <translation>Allein ins Kino und mit der Leinwand diskutieren</translation>
     </message>
     <message>
         <source>Touching only at the shoulders, keeping a gap</source>
@@ -217,11 +217,11 @@
     </message>
     <message>
         <source>Swaying on my own, gazing at the ceiling</source>
-        <translation>Allein vor mich hin wiegend, Blick zur Decke</translation>
+        <translation>Allein vor mich hin schaukelnd, Blick zur Decke</translation>
     </message>
     <message>
         <source>Kneading my partner like dough</source>
-        <translation>Meinen Schatz wie Teig knetend</translation>
+        <translation>Mein Gegenüber wie Teig knetend</translation>
     </message>
     <message>
         <source>Bouncing off the beat, eyes anywhere else</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>You have both known loss, and for one of you this may be a second chance at love. In each other&apos;s arms you feel safe, and every night together is a quiet thank-you for having found each other.</source>
-        <translation>Ihr habt beide Verluste erlebt, und für einen von euch ist es vielleicht eine zweite Chance auf Liebe. Arm in Arm fühlt ihr euch geborgen, und jede Nacht ist ein stilles Danke dafür, dass ihr euch gefunden habt.</translation>
+        <translation>Ihr habt beide Verluste erlebt, und für einen von euch ist es vielleicht eine zweite Chance in der Liebe. Eng umschlungen fühlt ihr euch geborgen, und jede gemeinsame Nacht ist ein stilles Dankeschön dafür, dass ihr euch gefunden habt.</translation>
     </message>
     <message>
         <source>Classic Spoons</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Yours is an easy, well-balanced match. Each of you senses what the other wants before a word is said, and the bond you share runs deeper than others may ever grasp.</source>
-        <translation>Ihr passt mühelos und ausgewogen zusammen. Jeder spürt, was der andere will, bevor ein Wort fällt, und eure Verbindung reicht tiefer, als andere je begreifen.</translation>
+        <translation>Ihr seid ein unkompliziertes, ausgewogenes Paar. Jeder spürt, was der andere will, bevor ein Wort fällt, und eure Verbindung reicht tiefer, als andere je begreifen werden.</translation>
     </message>
     <message>
         <source>Dormimos</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>At first glance you two look like a mismatched pair. Yet you give each other room to be yourselves, and it is exactly your contrast that holds you together.</source>
-        <translation>Auf den ersten Blick wirkt ihr wie ein ungleiches Paar. Doch ihr lasst einander Raum, ihr selbst zu sein, und gerade euer Gegensatz hält euch zusammen.</translation>
+        <translation>Auf den ersten Blick wirkt ihr wie ein ungleiches Paar. Doch ihr lasst einander Raum, ihr selbst zu sein, und gerade eure Gegensätze halten euch zusammen.</translation>
     </message>
     <message>
         <source>Excalibur</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>You are completely devoted to each other and trust each other without reserve. The rest of the world matters less, and outsiders may find you hard to get close to.</source>
-        <translation>Ihr seid einander ganz ergeben und vertraut euch vorbehaltlos. Der Rest der Welt zählt weniger, und Außenstehende finden nur schwer Zugang zu euch.</translation>
+        <translation>Ihr seid voll und ganz füreinander da und vertraut euch vorbehaltlos. Der Rest der Welt zählt weniger, und Außenstehende finden nur schwer Zugang zu euch.</translation>
     </message>
     <message>
         <source>Paper Dolls</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>You two need to feel each other near. Time apart makes you restless, and nothing settles you like lying side by side at the end of the day.</source>
-        <translation>Ihr zwei müsst einander nah spüren. Getrennt werdet ihr unruhig, und nichts beruhigt euch so wie Seite an Seite zu liegen, wenn der Tag vorbei ist.</translation>
+        <translation>Ihr zwei braucht die Nähe des anderen. Getrennt werdet ihr unruhig, und nichts beruhigt euch so sehr, wie am Ende des Tages Seite an Seite zu liegen.</translation>
     </message>
     <message>
         <source>Pinching Koala and Tree</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>You are an adaptable, harmonious couple, and the easy way you have together inspires your friends. No wonder your diary is always full of invitations.</source>
-        <translation>Ihr seid ein anpassungsfähiges, harmonisches Paar, und eure Leichtigkeit begeistert eure Freunde. Kein Wunder, dass euer Kalender voller Einladungen ist.</translation>
+        <translation>Ihr seid ein anpassungsfähiges, harmonisches Paar, und eure Leichtigkeit begeistert eure Freunde. Kein Wunder, dass euer Kalender immer voller Einladungen ist.</translation>
     </message>
     <message>
         <source>Running Man</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>One of you may doubt how committed the other really is, and trust does not come easily to you. Talk things through, or small misunderstandings may grow into big ones.</source>
-        <translation>Einer von euch zweifelt vielleicht, wie ernst es der andere meint, und Vertrauen fällt euch nicht leicht. Redet offen miteinander, sonst werden kleine Missverständnisse groß.</translation>
+        <translation>Einer von euch zweifelt vielleicht daran, wie ernst es der andere meint, und Vertrauen fällt euch nicht leicht. Redet offen miteinander, sonst werden aus kleinen Missverständnissen große.</translation>
     </message>
     <message>
         <source>Tandem Cycle</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>You are a carefree, cheerful pair with few inhibitions. When trouble comes you meet it with a smile, keep pedalling together and never give up.</source>
-        <translation>Ihr seid ein sorgloses, fröhliches Paar mit wenig Hemmungen. Ärger nehmt ihr mit einem Lächeln, tretet gemeinsam weiter in die Pedale und gebt nie auf.</translation>
+        <translation>Ihr seid ein sorgloses, fröhliches Paar ohne große Hemmungen. Ärger nehmt ihr mit einem Lächeln, tretet gemeinsam weiter in die Pedale und gebt nie auf.</translation>
     </message>
     <message>
         <source>Tetherball</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>You are always hunting for something new, in food, in clothes and in the way you live. Through all the changes, your partner is the one thing that stays the same.</source>
-        <translation>Ihr seid ständig auf der Jagd nach Neuem, beim Essen, bei Kleidung und in eurer Lebensweise. Bei allem Wandel bleibt nur eines gleich: der Mensch an eurer Seite.</translation>
+        <translation>Ihr seid ständig auf der Jagd nach Neuem: beim Essen, bei der Kleidung und in eurer Lebensweise. Bei allem Wandel bleibt nur eines gleich: ihr zwei.</translation>
     </message>
     <message>
         <source>The Cliffhanger</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>This is the pose that follows a quarrel or a difference of opinion. For now each of you keeps to your own side and waits for time to mend things. It will.</source>
-        <translation>So liegt man nach einem Streit oder einer Meinungsverschiedenheit. Vorerst bleibt jeder auf seiner Seite und wartet, dass die Zeit alles heilt. Das wird sie.</translation>
+        <translation>So liegt man nach einem Streit oder einer Meinungsverschiedenheit. Vorerst bleibt jeder auf seiner Seite und wartet darauf, dass die Zeit die Wogen glättet. Und das wird sie.</translation>
     </message>
     <message>
         <source>The Colon</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>You two are always after something new. You also have a knack for giving old things a fresh use, and that spirit keeps your life together lively.</source>
-        <translation>Ihr zwei seid immer auf der Suche nach Neuem. Ihr habt ein Händchen dafür, alten Dingen neuen Nutzen zu geben, und das hält euer Leben zu zweit lebendig.</translation>
+        <translation>Ihr zwei seid immer auf der Suche nach Neuem. Ihr habt auch ein Händchen dafür, alten Dingen einen neuen Zweck zu geben, und genau das hält euer Leben zu zweit lebendig.</translation>
     </message>
     <message>
         <source>Toboggan</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>You race to be first at everything, and the contest keeps you both sharp. Just take care that the race does not pull you in different directions.</source>
-        <translation>Ihr wollt bei allem die Ersten sein, und der Wettstreit hält euch beide wach. Passt nur auf, dass euch das Rennen nicht in verschiedene Richtungen zieht.</translation>
+        <translation>Ihr wollt bei allem die Ersten sein, und der Wettstreit hält euch beide auf Zack. Passt nur auf, dass euch das Rennen nicht in verschiedene Richtungen zieht.</translation>
     </message>
 </context>
 <context>
@@ -380,31 +380,31 @@
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation>Name des Freundes</translation>
+        <translation>Name des Empfängers</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation>E-Mail-Adresse des Freundes</translation>
+        <translation>E-Mail-Adresse des Empfängers</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
-        <translation>Bitte gib zwei verschiedene E-Mail-Adressen ein</translation>
+        <translation>Bitte gib zwei verschiedene E-Mail-Adressen ein.</translation>
     </message>
     <message>
         <source>Please Enter Proper Email Address</source>
-        <translation>Bitte gib eine gültige E-Mail-Adresse ein</translation>
+        <translation>Bitte gib eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Name</source>
-        <translation>Bitte gib deinen Namen ein</translation>
+        <translation>Bitte gib deinen Namen ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation>Bitte gib deine Nachricht ein</translation>
+        <translation>Bitte gib deine Nachricht ein.</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Bitte gib den Namen des Freundes ein</translation>
+        <translation>Bitte gib den Namen des Empfängers ein.</translation>
     </message>
 </context>
 <context>
@@ -439,21 +439,21 @@
     </message>
     <message>
         <source>The result could not be saved as %1<byte value="xd"/>%2</source>
-        <translation>Das Ergebnis konnte nicht als %1 gespeichert werden<byte value="xd"/>%2</translation>
+        <translation>Das Ergebnis konnte nicht als %1 gespeichert werden.<byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Application is already running</source>
-        <translation>Das Programm läuft bereits</translation>
+        <translation>Das Programm läuft bereits.</translation>
     </message>
 </context>
 <context>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Möglicherweise gibt es ein Update für diese Software.<byte value="xd"/>Möchtest du nach einem Update suchen?</translation>
+        <translation>Möglicherweise ist ein Update für dieses Programm verfügbar.<byte value="xd"/>Möchtest du nach Updates suchen?</translation>
     </message>
 </context>
 <context>
@@ -468,11 +468,11 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause. Starte dein eigenes Internet-Business und verdiene online Geld. Hol dir diese Software ganz im Look deiner Website.</translation>
+        <translation>Geschäftsidee für zu Hause. Starte dein eigenes Internet-Business und verdiene online Geld. Biete dieses Programm unter deiner eigenen Marke an.</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Mehr Details hier.</translation>
+        <translation>Hier mehr erfahren.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -483,11 +483,11 @@
     <name>frmMain</name>
     <message>
         <source>Click here to go to the next question</source>
-        <translation>Klick hier für die nächste Frage</translation>
+        <translation>Weiter zur nächsten Frage</translation>
     </message>
     <message>
         <source>Get My Vela Nestpose Result</source>
-        <translation>Mein Ergebnis von Vela Nestpose</translation>
+        <translation>Mein Ergebnis anzeigen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation>&amp;Besuch uns online</translation>
+        <translation>&amp;Website besuchen</translation>
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation>&amp;Info zur Software</translation>
+        <translation>&amp;Info zum Programm</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
@@ -555,15 +555,15 @@
     </message>
     <message>
         <source>&amp;Save Result As Picture...</source>
-        <translation>Ergebnis als &amp;Bild speichern...</translation>
+        <translation>Ergebnis als &amp;Bild speichern …</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Co-Branding dieser Software für deine Website.  Mehr Treue und Besucher. Name &amp;  Link deiner Seite hier. Details unter „Hilfe“.    Hier klicken für mehr zum Co-Branding.</translation>
+        <translation>Co-Branding dieses Programms für deine Website.  Mehr und treuere Besucher. Name &amp;  Link deiner Seite hier. Details unter „Hilfe“.    Hier mehr zum Co-Branding erfahren.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause. Starte dein eigenes Internet-Business und verdiene online Geld. Hol dir diese Software ganz im Look deiner Website. Hier klicken für mehr Details.</translation>
+        <translation>Geschäftsidee für zu Hause. Starte dein eigenes Internet-Business und verdiene online Geld. Biete dieses Programm unter deiner eigenen Marke an. Hier mehr erfahren.</translation>
     </message>
 </context>
 <context>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation>Keine Leerzeichen in der E-Mail-Adresse</translation>
+        <translation>Eine E-Mail-Adresse darf keine Leerzeichen enthalten.</translation>
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
@@ -594,23 +594,23 @@
     </message>
     <message>
         <source>Click Here To Visit Orivane Softwares</source>
-        <translation>Zu den Orivane Softwares</translation>
+        <translation>Orivane Softwares besuchen</translation>
     </message>
     <message>
         <source>Orivane Softwares, such as this can be created and maintained only with your support. The best way to support Orivane is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
-        <translation>Orivane Softwares wie diese gibt es nur mit deiner Unterstützung. Am besten unterstützt du Orivane, indem du %1 regelmäßig besuchst und bei den Diskussionen und Aktionen im Forum mitmachst.</translation>
+        <translation>Orivane-Programme wie dieses gibt es nur dank deiner Unterstützung. Am besten unterstützt du Orivane, indem du %1 regelmäßig besuchst und bei den Diskussionen und Aktionen im Forum mitmachst.</translation>
     </message>
     <message>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
-        <translation>Besuch %1 regelmäßig. Unterstütze %1 durch deine Teilnahme an Diskussionen und Aktionen. Diese Programme leben von deinen regelmäßigen Besuchen auf %1</translation>
+        <translation>Besuch %1 regelmäßig. Unterstütze %1 durch deine Teilnahme an Diskussionen und Aktionen. Diese Programme leben von deinen regelmäßigen Besuchen auf %1.</translation>
     </message>
     <message>
         <source>%1 is a FREE online discussion forum for all things mystic. To help %1 develop and maintain this software visit Orivane regularly.</source>
-        <translation>%1 ist ein KOSTENLOSES Online-Forum rund um alles Mystische. Damit %1 diese Software weiterentwickeln und pflegen kann, besuch Orivane regelmäßig.</translation>
+        <translation>%1 ist ein KOSTENLOSES Online-Forum rund um alles Mystische. Damit %1 dieses Programm weiterentwickeln und pflegen kann, besuch Orivane regelmäßig.</translation>
     </message>
     <message>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orivane Softwares.</source>
-        <translation>%1 braucht deine Hilfe. Besuch einfach %1 regelmäßig und mach bei Diskussionen und Aktionen mit. So hilfst du uns, weitere Orivane Softwares zu pflegen und zu entwickeln.</translation>
+        <translation>%1 braucht deine Hilfe. Besuch einfach %1 regelmäßig und mach bei Diskussionen und Aktionen mit. So hilfst du uns, weitere Orivane-Programme zu pflegen und zu entwickeln.</translation>
     </message>
     <message>
         <source>Vela Nestpose is one member of the Orivane Softwares, a growing family of programs for your desktop. Between them they cover a great many subjects: love and friendship, dreams and their meanings, names and numbers, the stars, colours, symbols and much more.

@@ -5,7 +5,7 @@
     <name>Quiz</name>
     <message>
         <source>1. Which texture do you most love to touch?</source>
-        <translation>1. ¿Qué textura te encanta más tocar?</translation>
+        <translation>1. ¿Qué textura es la que más te gusta tocar?</translation>
     </message>
     <message>
         <source>2. How do you like your trousers or skirts to fit?</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>5. Which kind of people make you most uneasy?</source>
-        <translation>5. ¿Qué tipo de gente te inquieta más?</translation>
+        <translation>5. ¿Qué tipo de gente te incomoda más?</translation>
     </message>
     <message>
         <source>6. Do you own the gear for your favourite pastime?</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>9. Which food can you never resist?</source>
-        <translation>9. ¿Qué comida nunca puedes resistir?</translation>
+        <translation>9. ¿Qué comida es tu perdición?</translation>
     </message>
     <message>
         <source>10. You have an evening to yourself. What do you do?</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>11. How did you dance your very first slow dance?</source>
-        <translation>11. ¿Cómo bailaste tu primer baile lento?</translation>
+        <translation>11. ¿Cómo bailaste tu primer lento?</translation>
     </message>
     <message>
         <source>12. Do you like the smell of fresh spray paint?</source>
-        <translation>12. ¿Te gusta el olor a pintura en espray fresca?</translation>
+        <translation>12. ¿Te gusta el olor a pintura fresca en espray?</translation>
     </message>
     <message>
         <source>The soft fur of a puppy or a kitten</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Pavement warmed by the afternoon sun</source>
-        <translation>Acera calentada por el sol de la tarde</translation>
+        <translation>La acera calentada por el sol de la tarde</translation>
     </message>
     <message>
         <source>A stick of chalk</source>
-        <translation>Un trozo de tiza</translation>
+        <translation>Una barrita de tiza</translation>
     </message>
     <message>
         <source>Roomy around the thighs</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>The sugar glider</source>
-        <translation>El petauro</translation>
+        <translation>El petauro del azúcar</translation>
     </message>
     <message>
         <source>The opossum</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>The water-pistol race</source>
-        <translation>Las pistolas de agua</translation>
+        <translation>La carrera de pistolas de agua</translation>
     </message>
     <message>
         <source>Coins raining down from the sky</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>A cowboy lasso show</source>
-        <translation>Un show de lazo vaquero</translation>
+        <translation>Un espectáculo de vaqueros con lazo</translation>
     </message>
     <message>
         <source>People who walk with stiff, rigid arms</source>
@@ -125,11 +125,11 @@
     </message>
     <message>
         <source>People who hang up wind chimes</source>
-        <translation>Gente con campanas de viento</translation>
+        <translation>Gente que cuelga campanas de viento</translation>
     </message>
     <message>
         <source>People whose hugs go on a little too long</source>
-        <translation>Gente cuyos abrazos duran un pelín de más</translation>
+        <translation>Gente que abraza un pelín más de la cuenta</translation>
     </message>
     <message>
         <source>Yes, I bought it second-hand</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>No, I rent it, and I rarely go out anyway</source>
-        <translation>No, lo alquilo, y casi nunca salgo</translation>
+        <translation>No, lo alquilo; total, casi nunca salgo</translation>
     </message>
     <message>
         <source>Yes, it is somewhere in the garage</source>
@@ -169,15 +169,15 @@
     </message>
     <message>
         <source>A long soak in the tub</source>
-        <translation>Un largo baño en la bañera</translation>
+        <translation>Un buen rato en remojo en la bañera</translation>
     </message>
     <message>
         <source>A garden hose on a sunny day</source>
-        <translation>La manguera del jardín al sol</translation>
+        <translation>La manguera del jardín en un día de sol</translation>
     </message>
     <message>
         <source>Getting splashed at an aquarium show</source>
-        <translation>Que me salpiquen en un show de delfines</translation>
+        <translation>Que me salpiquen los delfines</translation>
     </message>
     <message>
         <source>Sweets, chocolate and ice cream</source>
@@ -209,11 +209,11 @@
     </message>
     <message>
         <source>Go to the cinema alone and talk back to the screen</source>
-        <translation>Ir al cine a solas y hablarle a la pantalla</translation>
+        <translation>Ir al cine a solas y contestarle a la pantalla</translation>
     </message>
     <message>
         <source>Touching only at the shoulders, keeping a gap</source>
-        <translation>Tocándonos solo los hombros, con distancia</translation>
+        <translation>Tocándonos solo los hombros, guardando las distancias</translation>
     </message>
     <message>
         <source>Swaying on my own, gazing at the ceiling</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Kneading my partner like dough</source>
-        <translation>Amasando a mi pareja como pan</translation>
+        <translation>Amasando a mi pareja de baile como si fuera masa</translation>
     </message>
     <message>
         <source>Bouncing off the beat, eyes anywhere else</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>You have both known loss, and for one of you this may be a second chance at love. In each other&apos;s arms you feel safe, and every night together is a quiet thank-you for having found each other.</source>
-        <translation>Los dos habéis conocido la pérdida, y para uno de vosotros quizá sea una segunda oportunidad en el amor. Abrazados os sentís a salvo, y cada noche juntos es un callado gracias por haberos encontrado.</translation>
+        <translation>Los dos habéis conocido la pérdida, y para uno de vosotros quizá sea una segunda oportunidad en el amor. En brazos del otro os sentís a salvo, y cada noche juntos es un «gracias» callado por haberos encontrado.</translation>
     </message>
     <message>
         <source>Classic Spoons</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Yours is an easy, well-balanced match. Each of you senses what the other wants before a word is said, and the bond you share runs deeper than others may ever grasp.</source>
-        <translation>Lo vuestro es una unión fácil y equilibrada. Cada uno intuye lo que quiere el otro antes de decir palabra, y vuestro vínculo es más hondo de lo que otros podrán entender.</translation>
+        <translation>Lo vuestro es una relación sencilla y equilibrada. Cada uno adivina lo que quiere el otro antes de que diga nada, y vuestro vínculo es más profundo de lo que otros llegarán a entender.</translation>
     </message>
     <message>
         <source>Dormimos</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>You make a handsome pair. You may cross swords now and then, but even in the middle of a quarrel neither of you forgets that you belong together.</source>
-        <translation>Hacéis una pareja preciosa. De vez en cuando cruzáis espadas, pero ni en plena discusión olvida ninguno de los dos que estáis hechos el uno para el otro.</translation>
+        <translation>Hacéis muy buena pareja. De vez en cuando cruzáis espadas, pero ni en plena discusión olvida ninguno de los dos que estáis hechos el uno para el otro.</translation>
     </message>
     <message>
         <source>Fireman&apos;s Carry</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>You are an adaptable, harmonious couple, and the easy way you have together inspires your friends. No wonder your diary is always full of invitations.</source>
-        <translation>Sois una pareja adaptable y armoniosa, y vuestra complicidad inspira a vuestros amigos. No es raro que vuestra agenda esté siempre llena de invitaciones.</translation>
+        <translation>Sois una pareja adaptable y armoniosa, y vuestra complicidad inspira a vuestros amigos. No es de extrañar que tengáis la agenda siempre llena de invitaciones.</translation>
     </message>
     <message>
         <source>Running Man</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>One of you may doubt how committed the other really is, and trust does not come easily to you. Talk things through, or small misunderstandings may grow into big ones.</source>
-        <translation>Puede que uno de vosotros dude del compromiso del otro, y la confianza no os resulta fácil. Hablad las cosas, o los pequeños malentendidos podrían hacerse grandes.</translation>
+        <translation>Puede que uno de vosotros dude del compromiso del otro, y confiar no os resulta fácil. Hablad las cosas, o los pequeños malentendidos podrían hacerse grandes.</translation>
     </message>
     <message>
         <source>Tandem Cycle</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>You are a carefree, cheerful pair with few inhibitions. When trouble comes you meet it with a smile, keep pedalling together and never give up.</source>
-        <translation>Sois una pareja despreocupada y alegre, con pocas inhibiciones. Los problemas los recibís con una sonrisa, seguís pedaleando juntos y nunca os rendís.</translation>
+        <translation>Sois una pareja despreocupada y alegre, con pocas inhibiciones. Cuando llegan los problemas, los afrontáis con una sonrisa, seguís pedaleando juntos y nunca tiráis la toalla.</translation>
     </message>
     <message>
         <source>Tetherball</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>You are always hunting for something new, in food, in clothes and in the way you live. Through all the changes, your partner is the one thing that stays the same.</source>
-        <translation>Siempre andáis buscando algo nuevo: en la comida, en la ropa y en vuestra forma de vivir. Entre tantos cambios, el otro es lo único que nunca cambia.</translation>
+        <translation>Siempre andáis buscando algo nuevo: en la comida, en la ropa y en vuestra forma de vivir. Entre tanto cambio, el otro es lo único que sigue igual.</translation>
     </message>
     <message>
         <source>The Cliffhanger</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>This is the pose that follows a quarrel or a difference of opinion. For now each of you keeps to your own side and waits for time to mend things. It will.</source>
-        <translation>Es la postura que sigue a una pelea o a una diferencia de opinión. Por ahora, cada uno se queda en su lado y espera a que el tiempo lo arregle. Y lo hará.</translation>
+        <translation>Es la postura que sigue a una pelea o a un desacuerdo. Por ahora, cada uno se queda en su lado de la cama y espera a que el tiempo lo arregle. Y lo arreglará.</translation>
     </message>
     <message>
         <source>The Colon</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>You are a loving, happy couple who trust each other completely. You sleep long and soundly, feeling safe in each other&apos;s care.</source>
-        <translation>Sois una pareja cariñosa y feliz que confía plenamente el uno en el otro. Dormís mucho y profundamente, sintiéndoos a salvo juntos.</translation>
+        <translation>Sois una pareja cariñosa y feliz, y confiáis plenamente el uno en el otro. Dormís mucho y a pierna suelta, sintiéndoos a salvo al cuidado del otro.</translation>
     </message>
     <message>
         <source>The Springloader</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>You two are always after something new. You also have a knack for giving old things a fresh use, and that spirit keeps your life together lively.</source>
-        <translation>Los dos siempre estáis buscando algo nuevo. También tenéis un don para dar nuevos usos a cosas viejas, y ese espíritu llena de vida vuestro día a día.</translation>
+        <translation>Los dos siempre estáis buscando algo nuevo. También tenéis un don para darles otra vida a las cosas viejas, y ese espíritu le da chispa a vuestro día a día.</translation>
     </message>
     <message>
         <source>Toboggan</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>You race to be first at everything, and the contest keeps you both sharp. Just take care that the race does not pull you in different directions.</source>
-        <translation>Competís por ser los primeros en todo, y la rivalidad os mantiene despiertos. Solo cuidad que la carrera no os lleve en direcciones distintas.</translation>
+        <translation>Competís por ser los primeros en todo, y esa rivalidad os mantiene en forma a los dos. Eso sí, procurad que la carrera no os lleve a cada uno por su lado.</translation>
     </message>
 </context>
 <context>
@@ -380,11 +380,11 @@
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation>Nombre del amigo</translation>
+        <translation>Nombre de tu amigo</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation>Correo del amigo</translation>
+        <translation>Correo de tu amigo</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>Please Enter Your Message</source>
-        <translation>Introduce tu mensaje</translation>
+        <translation>Escribe tu mensaje</translation>
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
@@ -446,7 +446,7 @@
     <name>Startup</name>
     <message>
         <source>Application is already running</source>
-        <translation>La aplicación ya se está ejecutando</translation>
+        <translation>El programa ya se está ejecutando</translation>
     </message>
 </context>
 <context>
@@ -483,11 +483,11 @@
     <name>frmMain</name>
     <message>
         <source>Click here to go to the next question</source>
-        <translation>Haz clic aquí para la siguiente pregunta</translation>
+        <translation>Pasar a la siguiente pregunta</translation>
     </message>
     <message>
         <source>Get My Vela Nestpose Result</source>
-        <translation>Mi resultado de Vela Nestpose</translation>
+        <translation>Ver mi resultado de Vela Nestpose</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Online Help</source>
@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation>&amp;Acerca de</translation>
+        <translation>&amp;Acerca de Vela Nestpose</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
@@ -527,11 +527,11 @@
     </message>
     <message>
         <source>All things mystic, one friendly forum. Visit us at %1</source>
-        <translation>Todo lo místico, un foro amigable. Visítanos en %1</translation>
+        <translation>Todo lo místico, en un foro acogedor. Visítanos en %1</translation>
     </message>
     <message>
         <source>Vela Nestpose gives you the interpretation of the sleeping pose that you and partner adopt. Your sleeping pose is a reflection of the kind of relationship you share.</source>
-        <translation>Vela Nestpose te da la interpretación de la postura para dormir que adoptáis tú y tu pareja. Vuestra postura para dormir refleja el tipo de relación que compartís.</translation>
+        <translation>Vela Nestpose interpreta la postura en la que dormís tú y tu pareja. Vuestra postura para dormir refleja el tipo de relación que compartís.</translation>
     </message>
     <message>
         <source>Answer the below question only on your instincts and see what the result has to show!</source>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Your Nestpose Interpretation</source>
-        <translation>Vuestra interpretación Nestpose</translation>
+        <translation>Vuestra interpretación de Nestpose</translation>
     </message>
     <message>
         <source>Back</source>
@@ -555,11 +555,11 @@
     </message>
     <message>
         <source>&amp;Save Result As Picture...</source>
-        <translation>&amp;Guardar como imagen...</translation>
+        <translation>&amp;Guardar resultado como imagen...</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Pon tu marca en este programa para tu sitio.  Más fidelidad y tráfico. Pon aquí el nombre &amp;  enlace de tu web. Detalles en «Ayuda».    Haz clic aquí para saber más del co-branding.</translation>
+        <translation>Pon tu marca en este programa.  Gana fidelidad y visitas. Pon aquí el nombre y el enlace de tu web. Detalles en «Ayuda».    Haz clic aquí para saber más de la marca compartida.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
@@ -598,7 +598,7 @@
     </message>
     <message>
         <source>Orivane Softwares, such as this can be created and maintained only with your support. The best way to support Orivane is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
-        <translation>Los Orivane Softwares como este solo pueden crearse y mantenerse con tu apoyo. La mejor forma de apoyar a Orivane es visitar %1 con regularidad y participar en los debates y demás actividades del foro.</translation>
+        <translation>Programas como este solo pueden crearse y mantenerse con tu apoyo. La mejor forma de apoyar a Orivane es visitar %1 con regularidad y participar en los debates y demás actividades del foro.</translation>
     </message>
     <message>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
@@ -610,7 +610,7 @@
     </message>
     <message>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orivane Softwares.</source>
-        <translation>%1 necesita tu ayuda. Solo tienes que visitar %1 con regularidad y participar en los debates y actividades para ayudarnos a mantener y desarrollar más Orivane Softwares.</translation>
+        <translation>%1 necesita tu ayuda. Solo tienes que visitar %1 con regularidad y participar en los debates y actividades para ayudarnos a mantener y desarrollar más programas de Orivane.</translation>
     </message>
     <message>
         <source>Vela Nestpose is one member of the Orivane Softwares, a growing family of programs for your desktop. Between them they cover a great many subjects: love and friendship, dreams and their meanings, names and numbers, the stars, colours, symbols and much more.

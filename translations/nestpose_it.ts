@@ -5,15 +5,15 @@
     <name>Quiz</name>
     <message>
         <source>1. Which texture do you most love to touch?</source>
-        <translation>1. Quale consistenza ami toccare di più?</translation>
+        <translation>1. Che cosa ami di più sentire al tatto?</translation>
     </message>
     <message>
         <source>2. How do you like your trousers or skirts to fit?</source>
-        <translation>2. Come ti piace che ti stiano pantaloni o gonne?</translation>
+        <translation>2. Come ti piace che ti stiano i pantaloni o le gonne?</translation>
     </message>
     <message>
         <source>3. Which animal with a pouch is your favourite?</source>
-        <translation>3. Qual è il tuo animale con il marsupio preferito?</translation>
+        <translation>3. Quale animale con il marsupio preferisci?</translation>
     </message>
     <message>
         <source>4. What is your idea of the perfect fairground attraction?</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>6. Do you own the gear for your favourite pastime?</source>
-        <translation>6. Hai un’attrezzatura tua per il tuo hobby preferito?</translation>
+        <translation>6. Possiedi l’attrezzatura per il tuo passatempo preferito?</translation>
     </message>
     <message>
         <source>7. What is your history at the dentist?</source>
-        <translation>7. Com’è la tua storia dal dentista?</translation>
+        <translation>7. Che precedenti hai col dentista?</translation>
     </message>
     <message>
         <source>8. What is your favourite way of getting wet?</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Pavement warmed by the afternoon sun</source>
-        <translation>Il marciapiede caldo del sole pomeridiano</translation>
+        <translation>Il marciapiede scaldato dal sole pomeridiano</translation>
     </message>
     <message>
         <source>A stick of chalk</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>The water-pistol race</source>
-        <translation>Le pistole ad acqua</translation>
+        <translation>La gara con le pistole ad acqua</translation>
     </message>
     <message>
         <source>Coins raining down from the sky</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>A cowboy lasso show</source>
-        <translation>Uno show col lazo</translation>
+        <translation>Uno show di cowboy col lazo</translation>
     </message>
     <message>
         <source>People who walk with stiff, rigid arms</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Clowns with more make-up under their masks</source>
-        <translation>Clown con altro trucco sotto la maschera</translation>
+        <translation>Clown truccati anche sotto la maschera</translation>
     </message>
     <message>
         <source>People who hang up wind chimes</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Only the changes that nature made</source>
-        <translation>Solo i cambiamenti della natura</translation>
+        <translation>Solo i ritocchi di madre natura</translation>
     </message>
     <message>
         <source>I fib to the dentist about flossing</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>A long soak in the tub</source>
-        <translation>Un lungo bagno nella vasca</translation>
+        <translation>Un lungo bagno in vasca</translation>
     </message>
     <message>
         <source>A garden hose on a sunny day</source>
-        <translation>La canna dell’acqua al sole</translation>
+        <translation>La canna dell’acqua in una giornata di sole</translation>
     </message>
     <message>
         <source>Getting splashed at an aquarium show</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Stay in and try out a new way of shaving</source>
-        <translation>Stare a casa e provare una nuova rasatura</translation>
+        <translation>Stare a casa e provare un nuovo modo di radermi</translation>
     </message>
     <message>
         <source>Go to the cinema alone and talk back to the screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Touching only at the shoulders, keeping a gap</source>
-        <translation>Solo le spalle si toccano, a distanza</translation>
+        <translation>Toccandoci solo le spalle, a debita distanza</translation>
     </message>
     <message>
         <source>Swaying on my own, gazing at the ceiling</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Kneading my partner like dough</source>
-        <translation>Impastando la mia metà come pane</translation>
+        <translation>Impastando il partner come la pasta del pane</translation>
     </message>
     <message>
         <source>Bouncing off the beat, eyes anywhere else</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>You have both known loss, and for one of you this may be a second chance at love. In each other&apos;s arms you feel safe, and every night together is a quiet thank-you for having found each other.</source>
-        <translation>Avete conosciuto entrambi la perdita, e per uno di voi questa può essere una seconda occasione d’amore. Abbracciati vi sentite al sicuro, e ogni notte insieme è un grazie sommesso per esservi trovati.</translation>
+        <translation>Entrambi avete conosciuto una perdita, e per uno di voi questa potrebbe essere una seconda possibilità in amore. Abbracciati vi sentite al sicuro, e ogni notte insieme è un grazie sommesso per esservi trovati.</translation>
     </message>
     <message>
         <source>Classic Spoons</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Yours is an easy, well-balanced match. Each of you senses what the other wants before a word is said, and the bond you share runs deeper than others may ever grasp.</source>
-        <translation>La vostra è un’intesa facile ed equilibrata. Ognuno intuisce i desideri dell’altro prima che venga detta una parola, e il vostro legame è più profondo di quanto altri possano capire.</translation>
+        <translation>La vostra è un’intesa facile ed equilibrata. Ognuno intuisce i desideri dell’altro prima ancora che apra bocca, e il vostro legame è più profondo di quanto gli altri possano mai capire.</translation>
     </message>
     <message>
         <source>Dormimos</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>At first glance you two look like a mismatched pair. Yet you give each other room to be yourselves, and it is exactly your contrast that holds you together.</source>
-        <translation>A prima vista sembrate una coppia male assortita. Eppure vi lasciate spazio per essere voi stessi, ed è proprio il vostro contrasto a tenervi uniti.</translation>
+        <translation>A prima vista sembrate una coppia male assortita. Eppure vi lasciate a vicenda lo spazio per essere voi stessi, e sono proprio le vostre differenze a tenervi uniti.</translation>
     </message>
     <message>
         <source>Excalibur</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>You make a handsome pair. You may cross swords now and then, but even in the middle of a quarrel neither of you forgets that you belong together.</source>
-        <translation>Siete una bella coppia. Ogni tanto incrociate le spade, ma anche nel mezzo di una lite nessuno dei due dimentica che siete fatti per stare insieme.</translation>
+        <translation>Siete una bella coppia. Ogni tanto incrociate le spade, ma anche nel bel mezzo di una lite nessuno dei due dimentica che siete fatti per stare insieme.</translation>
     </message>
     <message>
         <source>Fireman&apos;s Carry</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>You two need to feel each other near. Time apart makes you restless, and nothing settles you like lying side by side at the end of the day.</source>
-        <translation>Voi due avete bisogno di sentirvi vicini. Stare lontani vi rende inquieti, e niente vi rasserena come stare fianco a fianco a fine giornata.</translation>
+        <translation>Voi due avete bisogno di sentirvi vicini. Stare lontani vi rende inquieti, e niente vi rasserena come sdraiarvi fianco a fianco a fine giornata.</translation>
     </message>
     <message>
         <source>Pinching Koala and Tree</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>You are an adaptable, harmonious couple, and the easy way you have together inspires your friends. No wonder your diary is always full of invitations.</source>
-        <translation>Siete una coppia flessibile e armoniosa, e la vostra intesa ispira i vostri amici. Non c’è da stupirsi se la vostra agenda è sempre piena di inviti.</translation>
+        <translation>Siete una coppia flessibile e armoniosa, e la vostra intesa è d’ispirazione per gli amici. Non c’è da stupirsi se avete sempre l’agenda piena di inviti.</translation>
     </message>
     <message>
         <source>Running Man</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>One of you may doubt how committed the other really is, and trust does not come easily to you. Talk things through, or small misunderstandings may grow into big ones.</source>
-        <translation>Forse uno di voi dubita di quanto l’altro ci tenga davvero, e la fiducia non vi viene facile. Parlatene, o piccoli malintesi potrebbero diventare grandi.</translation>
+        <translation>Forse uno di voi dubita di quanto l’altro ci tenga davvero, e fidarvi non vi viene facile. Parlatene apertamente, o i piccoli malintesi rischiano di ingigantirsi.</translation>
     </message>
     <message>
         <source>Tandem Cycle</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>One of you is a free spirit and the other is more restrained. The compromise you have found works beautifully and brings out the best in both of you.</source>
-        <translation>Uno di voi è uno spirito libero, l’altro è più riservato. Il compromesso che avete trovato funziona benissimo e tira fuori il meglio da entrambi.</translation>
+        <translation>Uno di voi è uno spirito libero, l’altro è più misurato. Il compromesso che avete trovato funziona benissimo e tira fuori il meglio di entrambi.</translation>
     </message>
     <message>
         <source>The Bubble Blower</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>You are always hunting for something new, in food, in clothes and in the way you live. Through all the changes, your partner is the one thing that stays the same.</source>
-        <translation>Siete sempre a caccia di novità, a tavola, nel vestire e nel modo di vivere. In mezzo a tutti i cambiamenti, l’altro è l’unica cosa che resta uguale.</translation>
+        <translation>Siete sempre a caccia di novità, a tavola, nel vestire e nel modo di vivere. In mezzo a tanti cambiamenti, ciascuno di voi è per l’altro l’unica costante.</translation>
     </message>
     <message>
         <source>The Cliffhanger</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>This is the pose that follows a quarrel or a difference of opinion. For now each of you keeps to your own side and waits for time to mend things. It will.</source>
-        <translation>È la posa che segue una lite o una divergenza di opinioni. Per ora ognuno resta dalla sua parte e aspetta che il tempo sistemi le cose. Succederà.</translation>
+        <translation>È la posizione che segue una lite o una divergenza di opinioni. Per ora ognuno resta dalla sua parte del letto e aspetta che il tempo sistemi le cose. Succederà.</translation>
     </message>
     <message>
         <source>The Colon</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>You two are always after something new. You also have a knack for giving old things a fresh use, and that spirit keeps your life together lively.</source>
-        <translation>Voi due siete sempre in cerca di qualcosa di nuovo. Sapete anche dare nuova vita alle cose vecchie, e questo spirito rende vivace la vostra vita insieme.</translation>
+        <translation>Voi due siete sempre in cerca di qualcosa di nuovo. Sapete anche riciclare con fantasia le cose vecchie, e questo spirito rende frizzante la vostra vita insieme.</translation>
     </message>
     <message>
         <source>Toboggan</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>You race to be first at everything, and the contest keeps you both sharp. Just take care that the race does not pull you in different directions.</source>
-        <translation>Gareggiate per arrivare primi in tutto, e la sfida vi tiene svegli. Fate solo attenzione che la corsa non vi porti in direzioni diverse.</translation>
+        <translation>Gareggiate per arrivare primi in tutto, e la sfida vi tiene entrambi in forma. Attenti solo che la corsa non vi trascini in direzioni diverse.</translation>
     </message>
 </context>
 <context>
@@ -446,21 +446,21 @@
     <name>Startup</name>
     <message>
         <source>Application is already running</source>
-        <translation>L’applicazione è già in esecuzione</translation>
+        <translation>Il programma è già in esecuzione</translation>
     </message>
 </context>
 <context>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Potrebbe esserci un aggiornamento per questo software.<byte value="xd"/>Vuoi cercare un aggiornamento?</translation>
+        <translation>Potrebbe essere disponibile un aggiornamento di questo programma.<byte value="xd"/>Vuoi cercare aggiornamenti?</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Vela Nestpose interprets the sleeping position that you and your partner adopt. Different positions show different sides of one&apos;s personality, so knowing yours helps you analyse the relationship you share.</source>
-        <translation>Vela Nestpose interpreta la posizione nel sonno che tu e la tua metà assumete. Ogni posizione mostra lati diversi della personalità, quindi conoscere la vostra ti aiuta ad analizzare la vostra relazione.</translation>
+        <translation>Vela Nestpose interpreta la posizione in cui dormite tu e la tua metà. Ogni posizione rivela lati diversi della personalità, quindi conoscere la vostra ti aiuta a capire meglio il rapporto che vi lega.</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
@@ -468,11 +468,11 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Opportunità di business da casa. Avvia il tuo business su Internet e guadagna online. Ottieni questo software col marchio del tuo sito.</translation>
+        <translation>Opportunità di lavoro da casa. Avvia la tua attività su Internet e guadagna online. Personalizza questo programma col marchio del tuo sito.</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Maggiori dettagli qui.</translation>
+        <translation>Clicca qui per i dettagli.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>Get My Vela Nestpose Result</source>
-        <translation>Il mio risultato Vela Nestpose</translation>
+        <translation>Mostra il mio risultato Vela Nestpose</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>&amp;Online Help</source>
-        <translation>Aiuto &amp;online</translation>
+        <translation>Guida &amp;online</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
@@ -527,11 +527,11 @@
     </message>
     <message>
         <source>All things mystic, one friendly forum. Visit us at %1</source>
-        <translation>Tutto sul mistico, un forum amichevole. Visitaci su %1</translation>
+        <translation>Il mondo mistico in un forum amichevole. Visitaci su %1</translation>
     </message>
     <message>
         <source>Vela Nestpose gives you the interpretation of the sleeping pose that you and partner adopt. Your sleeping pose is a reflection of the kind of relationship you share.</source>
-        <translation>Vela Nestpose ti dà l’interpretazione della posizione nel sonno che tu e la tua metà assumete. La vostra posizione nel sonno riflette il tipo di rapporto che condividete.</translation>
+        <translation>Vela Nestpose ti offre l’interpretazione della posizione in cui dormite tu e la tua metà. Il modo in cui dormite insieme rispecchia il tipo di rapporto che vi lega.</translation>
     </message>
     <message>
         <source>Answer the below question only on your instincts and see what the result has to show!</source>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Your Nestpose Interpretation</source>
-        <translation>La vostra lettura Nestpose</translation>
+        <translation>La vostra interpretazione Nestpose</translation>
     </message>
     <message>
         <source>Back</source>
@@ -555,15 +555,15 @@
     </message>
     <message>
         <source>&amp;Save Result As Picture...</source>
-        <translation>&amp;Salva come immagine...</translation>
+        <translation>&amp;Salva risultato come immagine…</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Co-brand di questo software per il tuo sito.  Più fedeltà e traffico. Metti qui nome &amp;  link del tuo sito. Vedi «Aiuto» per i dettagli.    Clicca qui per saperne di più sul co-branding.</translation>
+        <translation>Co-branding di questo programma per il tuo sito.  Più fedeltà e traffico. Metti qui nome &amp;  link del tuo sito. Vedi il menu «Aiuto».    Clicca qui per saperne di più sul co-branding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Opportunità di business da casa. Avvia il tuo business su Internet e guadagna online. Ottieni questo software col marchio del tuo sito. Clicca qui per maggiori dettagli.</translation>
+        <translation>Opportunità di lavoro da casa. Avvia la tua attività su Internet e guadagna online. Personalizza questo programma col marchio del tuo sito. Clicca qui per i dettagli.</translation>
     </message>
 </context>
 <context>
@@ -598,19 +598,19 @@
     </message>
     <message>
         <source>Orivane Softwares, such as this can be created and maintained only with your support. The best way to support Orivane is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
-        <translation>Gli Orivane Softwares come questo possono nascere e vivere solo con il tuo sostegno. Il modo migliore per sostenere Orivane è visitare %1 regolarmente e partecipare alle discussioni e alle altre attività del forum.</translation>
+        <translation>I programmi Orivane come questo possono nascere e vivere solo grazie al tuo sostegno. Il modo migliore per sostenere Orivane è visitare %1 regolarmente e partecipare alle discussioni e alle altre attività del forum.</translation>
     </message>
     <message>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
-        <translation>Visita %1 regolarmente. Sostieni %1 partecipando alle discussioni e alle altre attività. Questi programmi non possono vivere senza le tue visite regolari su %1</translation>
+        <translation>Visita %1 regolarmente. Sostieni %1 partecipando alle discussioni e alle altre attività. Questi programmi non possono vivere senza le tue visite regolari a %1</translation>
     </message>
     <message>
         <source>%1 is a FREE online discussion forum for all things mystic. To help %1 develop and maintain this software visit Orivane regularly.</source>
-        <translation>%1 è un forum di discussione GRATUITO sul mondo mistico. Per aiutare %1 a sviluppare e mantenere questo software, visita Orivane regolarmente.</translation>
+        <translation>%1 è un forum di discussione GRATUITO sul mondo mistico. Per aiutare %1 a sviluppare e mantenere questo programma, visita Orivane regolarmente.</translation>
     </message>
     <message>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orivane Softwares.</source>
-        <translation>%1 ha bisogno del tuo aiuto. Ti basta visitare %1 regolarmente e partecipare alle varie discussioni e attività per aiutarci a mantenere e sviluppare altri Orivane Softwares.</translation>
+        <translation>%1 ha bisogno del tuo aiuto. Ti basta visitare %1 regolarmente e partecipare alle varie discussioni e attività per aiutarci a mantenere e sviluppare altri programmi Orivane.</translation>
     </message>
     <message>
         <source>Vela Nestpose is one member of the Orivane Softwares, a growing family of programs for your desktop. Between them they cover a great many subjects: love and friendship, dreams and their meanings, names and numbers, the stars, colours, symbols and much more.

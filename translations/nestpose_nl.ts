@@ -5,7 +5,7 @@
     <name>Quiz</name>
     <message>
         <source>1. Which texture do you most love to touch?</source>
-        <translation>1. Welk materiaal voel je het liefst?</translation>
+        <translation>1. Wat voel je het liefst onder je vingers?</translation>
     </message>
     <message>
         <source>2. How do you like your trousers or skirts to fit?</source>
@@ -221,11 +221,11 @@
     </message>
     <message>
         <source>Kneading my partner like dough</source>
-        <translation>Mijn lief kneden als deeg</translation>
+        <translation>Mijn danspartner kneden als deeg</translation>
     </message>
     <message>
         <source>Bouncing off the beat, eyes anywhere else</source>
-        <translation>Naast de maat huppelen, ogen ergens anders</translation>
+        <translation>Uit de maat huppelen, met de blik elders</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Yours is an easy, well-balanced match. Each of you senses what the other wants before a word is said, and the bond you share runs deeper than others may ever grasp.</source>
-        <translation>Jullie zijn een makkelijk, goed uitgebalanceerd stel. Jullie voelen aan wat de ander wil voor er een woord is gezegd, en jullie band gaat dieper dan anderen ooit zullen begrijpen.</translation>
+        <translation>Jullie passen moeiteloos en evenwichtig bij elkaar. Jullie voelen aan wat de ander wil voor er een woord is gezegd, en jullie band gaat dieper dan anderen ooit zullen begrijpen.</translation>
     </message>
     <message>
         <source>Dormimos</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>At first glance you two look like a mismatched pair. Yet you give each other room to be yourselves, and it is exactly your contrast that holds you together.</source>
-        <translation>Op het eerste gezicht lijken jullie een ongelijk stel. Toch geven jullie elkaar de ruimte om jezelf te zijn, en juist jullie verschil houdt jullie bij elkaar.</translation>
+        <translation>Op het eerste gezicht lijken jullie niet bij elkaar te passen. Toch geven jullie elkaar de ruimte om jezelf te zijn, en juist dat verschil houdt jullie bij elkaar.</translation>
     </message>
     <message>
         <source>Excalibur</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>You two need to feel each other near. Time apart makes you restless, and nothing settles you like lying side by side at the end of the day.</source>
-        <translation>Jullie moeten elkaar dichtbij voelen. Apart worden jullie onrustig, en niets brengt jullie zo tot rust als zij aan zij liggen aan het eind van de dag.</translation>
+        <translation>Jullie hebben elkaars nabijheid nodig. Apart worden jullie onrustig, en niets brengt jullie zo tot rust als zij aan zij liggen aan het eind van de dag.</translation>
     </message>
     <message>
         <source>Pinching Koala and Tree</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>One of you may doubt how committed the other really is, and trust does not come easily to you. Talk things through, or small misunderstandings may grow into big ones.</source>
-        <translation>Een van jullie twijfelt misschien aan de inzet van de ander, en vertrouwen gaat jullie niet makkelijk af. Praat erover, anders groeien kleine misverstanden uit tot grote.</translation>
+        <translation>Een van jullie twijfelt misschien aan de inzet van de ander, en vertrouwen gaat jullie niet makkelijk af. Praat het uit, anders groeien kleine misverstanden uit tot grote.</translation>
     </message>
     <message>
         <source>Tandem Cycle</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>You are a loving, happy couple who trust each other completely. You sleep long and soundly, feeling safe in each other&apos;s care.</source>
-        <translation>Jullie zijn een liefdevol, gelukkig stel dat elkaar volledig vertrouwt. Jullie slapen lang en diep, veilig in elkaars zorg.</translation>
+        <translation>Jullie zijn een liefdevol, gelukkig stel dat elkaar volledig vertrouwt. Jullie slapen lang en diep, veilig en geborgen bij elkaar.</translation>
     </message>
     <message>
         <source>The Springloader</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>You two are always after something new. You also have a knack for giving old things a fresh use, and that spirit keeps your life together lively.</source>
-        <translation>Jullie zijn altijd op zoek naar iets nieuws. Jullie geven oude dingen ook graag een nieuw leven, en die instelling houdt jullie leven samen levendig.</translation>
+        <translation>Jullie zijn altijd op zoek naar iets nieuws. Jullie weten oude dingen ook handig een tweede leven te geven, en die instelling houdt jullie leven samen levendig.</translation>
     </message>
     <message>
         <source>Toboggan</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>You race to be first at everything, and the contest keeps you both sharp. Just take care that the race does not pull you in different directions.</source>
-        <translation>Jullie willen overal de eerste zijn, en de wedstrijd houdt jullie allebei scherp. Let er wel op dat de race jullie niet elk een andere kant op trekt.</translation>
+        <translation>Jullie willen overal de eerste zijn, en die wedijver houdt jullie allebei scherp. Let er wel op dat de race jullie niet elk een andere kant op trekt.</translation>
     </message>
 </context>
 <context>
@@ -380,11 +380,11 @@
     </message>
     <message>
         <source>Friend&apos;s Name</source>
-        <translation>Naam van je vriend</translation>
+        <translation>Naam ontvanger</translation>
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation>E-mail van je vriend</translation>
+        <translation>E-mailadres ontvanger</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Please Enter Your Friend&apos;s Name</source>
-        <translation>Vul de naam van je vriend in</translation>
+        <translation>Vul de naam van de ontvanger in</translation>
     </message>
 </context>
 <context>
@@ -460,7 +460,7 @@
     <name>frmAbout</name>
     <message>
         <source>Vela Nestpose interprets the sleeping position that you and your partner adopt. Different positions show different sides of one&apos;s personality, so knowing yours helps you analyse the relationship you share.</source>
-        <translation>Vela Nestpose duidt de slaaphouding die jij en je lief aannemen. Elke houding toont andere kanten van iemands persoonlijkheid, dus die van jullie kennen helpt je jullie relatie te begrijpen.</translation>
+        <translation>Vela Nestpose duidt de slaaphouding die jij en je lief aannemen. Elke houding toont andere kanten van iemands persoonlijkheid, dus als je jullie houding kent, begrijp je jullie relatie beter.</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
@@ -468,11 +468,11 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Thuiswerken als ondernemer. Begin je eigen internetbedrijf en verdien online geld. Krijg deze software volledig in de stijl van je website.</translation>
+        <translation>Thuiswerken als ondernemer. Begin je eigen internetbedrijf en verdien online geld. Bestel deze software volledig in de huisstijl van je website.</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Meer details hier.</translation>
+        <translation>Klik hier voor meer info.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>Get My Vela Nestpose Result</source>
-        <translation>Mijn uitslag van Vela Nestpose</translation>
+        <translation>Mijn uitslag bekijken</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -563,14 +563,14 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Thuiswerken als ondernemer. Begin je eigen internetbedrijf en verdien online geld. Krijg deze software volledig in de stijl van je website. Klik hier voor meer details.</translation>
+        <translation>Thuiswerken als ondernemer. Begin je eigen internetbedrijf en verdien online geld. Bestel deze software volledig in de huisstijl van je website. Klik hier voor meer details.</translation>
     </message>
 </context>
 <context>
     <name>frmNagScreen2</name>
     <message>
         <source>Click Here To Visit %1 Now</source>
-        <translation>Bezoek %1 nu</translation>
+        <translation>Bezoek nu %1</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -578,7 +578,7 @@
     </message>
     <message>
         <source>Refer A Friend</source>
-        <translation>Aanbevelen</translation>
+        <translation>Tip een vriend</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
@@ -586,7 +586,7 @@
     </message>
     <message>
         <source>Refer A Friend &amp;Now</source>
-        <translation>&amp;Nu aanbevelen</translation>
+        <translation>Tip &amp;versturen</translation>
     </message>
     <message>
         <source>Download Orivane Softwares</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
-        <translation>Bezoek %1 regelmatig. Steun %1 door mee te doen aan de discussies en andere activiteiten. Deze programma&apos;s draaien op jouw regelmatige bezoekjes aan %1</translation>
+        <translation>Bezoek %1 regelmatig. Steun %1 door mee te doen aan de discussies en andere activiteiten. Deze programma’s draaien op jouw regelmatige bezoekjes aan %1</translation>
     </message>
     <message>
         <source>%1 is a FREE online discussion forum for all things mystic. To help %1 develop and maintain this software visit Orivane regularly.</source>
@@ -618,7 +618,7 @@
 Every Orivane program is simple, easy to use, fun and informative, made to be enjoyed in a few spare minutes. Try them for yourself, and when you find one you like, share it with your friends and family so that they can enjoy it too. Have fun exploring!</source>
         <translation>Vela Nestpose hoort bij Orivane Softwares, een groeiende familie programma’s voor je computer. Samen behandelen ze een heleboel onderwerpen: liefde en vriendschap, dromen en hun betekenis, namen en getallen, de sterren, kleuren, symbolen en nog veel meer.
 
-Elk Orivane-programma is eenvoudig, leuk en leerzaam, gemaakt voor een paar vrije minuten. Probeer ze uit, en vind je er een leuk, deel hem dan met je vrienden en familie, zodat zij er ook van genieten. Veel plezier met ontdekken!</translation>
+Elk Orivane-programma is eenvoudig, leuk en leerzaam, gemaakt voor een paar vrije minuten. Probeer ze uit, en vind je er een leuk, deel het dan met je vrienden en familie, zodat zij er ook van genieten. Veel plezier met ontdekken!</translation>
     </message>
 </context>
 </TS>

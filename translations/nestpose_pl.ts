@@ -5,7 +5,7 @@
     <name>Quiz</name>
     <message>
         <source>1. Which texture do you most love to touch?</source>
-        <translation>1. Jakiej faktury najbardziej lubisz dotykać?</translation>
+        <translation>1. Czego najbardziej lubisz dotykać?</translation>
     </message>
     <message>
         <source>2. How do you like your trousers or skirts to fit?</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>The water-pistol race</source>
-        <translation>Pistolety na wodę</translation>
+        <translation>Wyścig z pistoletami na wodę</translation>
     </message>
     <message>
         <source>Coins raining down from the sky</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>A cowboy lasso show</source>
-        <translation>Kowbojski pokaz lassa</translation>
+        <translation>Kowbojski pokaz z lassem</translation>
     </message>
     <message>
         <source>People who walk with stiff, rigid arms</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Clowns with more make-up under their masks</source>
-        <translation>Klauni z jeszcze większym makijażem pod maską</translation>
+        <translation>Klauni z kolejną warstwą makijażu pod maską</translation>
     </message>
     <message>
         <source>People who hang up wind chimes</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>No, I rent it, and I rarely go out anyway</source>
-        <translation>Nie, wypożyczam, i tak rzadko wychodzę</translation>
+        <translation>Nie, wypożyczam – i tak rzadko wychodzę</translation>
     </message>
     <message>
         <source>Yes, it is somewhere in the garage</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Only the changes that nature made</source>
-        <translation>Tylko zmiany, które zrobiła natura</translation>
+        <translation>Tylko to, co zmieniła natura</translation>
     </message>
     <message>
         <source>I fib to the dentist about flossing</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Kneading my partner like dough</source>
-        <translation>Ugniatanie mojej połówki jak ciasta</translation>
+        <translation>Ugniatanie partnera w tańcu jak ciasta</translation>
     </message>
     <message>
         <source>Bouncing off the beat, eyes anywhere else</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>You have both known loss, and for one of you this may be a second chance at love. In each other&apos;s arms you feel safe, and every night together is a quiet thank-you for having found each other.</source>
-        <translation>Oboje doświadczyliście straty, a dla jednego z was to może być druga szansa na miłość. W swoich ramionach czujecie się bezpiecznie, a każda wspólna noc to ciche podziękowanie za to, że się odnaleźliście.</translation>
+        <translation>Oboje doświadczyliście straty, a dla jednego z was to może być druga szansa na miłość. Wtuleni w siebie czujecie się bezpiecznie, a każda wspólna noc to ciche podziękowanie za to, że się odnaleźliście.</translation>
     </message>
     <message>
         <source>Classic Spoons</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Yours is an easy, well-balanced match. Each of you senses what the other wants before a word is said, and the bond you share runs deeper than others may ever grasp.</source>
-        <translation>Wasz związek jest lekki i zrównoważony. Każde z was wyczuwa, czego chce drugie, zanim padnie słowo, a łącząca was więź jest głębsza, niż inni mogą pojąć.</translation>
+        <translation>Jesteście zgraną, zrównoważoną parą. Każde z was wyczuwa, czego chce drugie, zanim padnie słowo, a łącząca was więź jest głębsza, niż inni mogą pojąć.</translation>
     </message>
     <message>
         <source>Dormimos</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>You two need to feel each other near. Time apart makes you restless, and nothing settles you like lying side by side at the end of the day.</source>
-        <translation>Wy dwoje musicie czuć się blisko. Rozłąka was niepokoi i nic tak was nie uspokaja jak leżenie obok siebie pod koniec dnia.</translation>
+        <translation>Wy dwoje potrzebujecie bliskości. Rozłąka was niepokoi i nic tak was nie uspokaja jak leżenie obok siebie pod koniec dnia.</translation>
     </message>
     <message>
         <source>Pinching Koala and Tree</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>One of you may doubt how committed the other really is, and trust does not come easily to you. Talk things through, or small misunderstandings may grow into big ones.</source>
-        <translation>Jedno z was może wątpić w zaangażowanie drugiego, a zaufanie nie przychodzi wam łatwo. Rozmawiajcie, bo inaczej drobne nieporozumienia mogą urosnąć.</translation>
+        <translation>Jedno z was może wątpić w zaangażowanie drugiego, a zaufanie nie przychodzi wam łatwo. Wyjaśniajcie sobie wszystko, bo z małych nieporozumień mogą wyrosnąć duże.</translation>
     </message>
     <message>
         <source>Tandem Cycle</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>One of you is a free spirit and the other is more restrained. The compromise you have found works beautifully and brings out the best in both of you.</source>
-        <translation>Jedno z was to wolny duch, a drugie jest bardziej powściągliwe. Wasz kompromis działa pięknie i wydobywa z was obojga to, co najlepsze.</translation>
+        <translation>Jedno z was to wolny duch, a drugie jest bardziej powściągliwe. Wasz kompromis sprawdza się pięknie i wydobywa z was obojga to, co najlepsze.</translation>
     </message>
     <message>
         <source>The Bubble Blower</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>This is the pose that follows a quarrel or a difference of opinion. For now each of you keeps to your own side and waits for time to mend things. It will.</source>
-        <translation>To pozycja, która przychodzi po kłótni albo różnicy zdań. Na razie każde trzyma się swojej strony i czeka, aż czas wszystko naprawi. Naprawi.</translation>
+        <translation>To pozycja, w której śpi się po kłótni albo różnicy zdań. Na razie każde z was trzyma się swojej strony i czeka, aż czas wszystko naprawi. Naprawi.</translation>
     </message>
     <message>
         <source>The Colon</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>You are a loving, happy couple who trust each other completely. You sleep long and soundly, feeling safe in each other&apos;s care.</source>
-        <translation>Jesteście kochającą, szczęśliwą parą, która w pełni sobie ufa. Śpicie długo i mocno, czując się bezpiecznie pod swoją opieką.</translation>
+        <translation>Jesteście kochającą, szczęśliwą parą, która w pełni sobie ufa. Śpicie długo i mocno, czując się przy sobie bezpiecznie.</translation>
     </message>
     <message>
         <source>The Springloader</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>You two are always after something new. You also have a knack for giving old things a fresh use, and that spirit keeps your life together lively.</source>
-        <translation>Wy dwoje zawsze szukacie czegoś nowego. Macie też dar nadawania starym rzeczom nowego zastosowania, a ten zapał ożywia wasze wspólne życie.</translation>
+        <translation>Wy dwoje zawsze szukacie czegoś nowego. Macie też smykałkę do dawania starym rzeczom drugiego życia, a ten zapał ożywia wasze wspólne życie.</translation>
     </message>
     <message>
         <source>Toboggan</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>You race to be first at everything, and the contest keeps you both sharp. Just take care that the race does not pull you in different directions.</source>
-        <translation>Ścigacie się, by być pierwszymi we wszystkim, a rywalizacja trzyma was w formie. Uważajcie tylko, by ten wyścig nie rozciągnął was w różne strony.</translation>
+        <translation>Ścigacie się, by być pierwszymi we wszystkim, a rywalizacja trzyma was oboje w formie. Uważajcie tylko, by ten wyścig nie pociągnął was w różne strony.</translation>
     </message>
 </context>
 <context>
@@ -460,7 +460,7 @@
     <name>frmAbout</name>
     <message>
         <source>Vela Nestpose interprets the sleeping position that you and your partner adopt. Different positions show different sides of one&apos;s personality, so knowing yours helps you analyse the relationship you share.</source>
-        <translation>Vela Nestpose interpretuje pozycję do spania, którą przyjmujesz ty i twoja druga połówka. Różne pozycje pokazują różne strony osobowości, więc znajomość waszej pomaga zrozumieć wasz związek.</translation>
+        <translation>Vela Nestpose interpretuje pozycję, w której śpisz ze swoją drugą połówką. Różne pozycje pokazują różne strony osobowości, więc znajomość waszej pomaga zrozumieć wasz związek.</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
@@ -468,11 +468,11 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Biznes w domu. Załóż własny biznes w internecie i zarabiaj online. Zamów ten program z marką swojej strony.</translation>
+        <translation>Biznes z domu. Załóż własną firmę w internecie i zarabiaj online. Zamów ten program z marką swojej strony.</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Szczegóły tutaj.</translation>
+        <translation>Poznaj szczegóły.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>&amp;Donate</source>
-        <translation>&amp;Darowizna</translation>
+        <translation>&amp;Wesprzyj</translation>
     </message>
     <message>
         <source>Make Money &amp;Online</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Vela Nestpose gives you the interpretation of the sleeping pose that you and partner adopt. Your sleeping pose is a reflection of the kind of relationship you share.</source>
-        <translation>Vela Nestpose interpretuje pozycję do spania, którą przyjmujesz ty i twoja druga połówka. Wasza pozycja do spania odzwierciedla rodzaj waszego związku.</translation>
+        <translation>Vela Nestpose interpretuje pozycję, w której śpisz ze swoją drugą połówką. Wasza pozycja do spania odzwierciedla rodzaj waszego związku.</translation>
     </message>
     <message>
         <source>Answer the below question only on your instincts and see what the result has to show!</source>
@@ -555,15 +555,15 @@
     </message>
     <message>
         <source>&amp;Save Result As Picture...</source>
-        <translation>&amp;Zapisz jako obraz...</translation>
+        <translation>&amp;Zapisz wynik jako obraz...</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Co-branding tego programu dla twojej strony.  Większa lojalność i ruch. Tu umieść nazwę &amp;  link swojej strony. Szczegóły w „Pomoc”.    Kliknij, by dowiedzieć się więcej o co-brandingu.</translation>
+        <translation>Co-branding tego programu dla twojej strony.  Większa lojalność i ruch. Tu umieść nazwę &amp;  link swojej strony. Zobacz menu „Pomoc”.    Kliknij, by dowiedzieć się więcej.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Biznes w domu. Załóż własny biznes w internecie i zarabiaj online. Zamów ten program z marką swojej strony. Kliknij tutaj, aby poznać szczegóły.</translation>
+        <translation>Biznes z domu. Załóż własną firmę w internecie i zarabiaj online. Zamów ten program z marką swojej strony. Kliknij tutaj, aby poznać szczegóły.</translation>
     </message>
 </context>
 <context>

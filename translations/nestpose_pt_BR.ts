@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>5. Which kind of people make you most uneasy?</source>
-        <translation>5. Que tipo de gente mais te incomoda?</translation>
+        <translation>5. Que tipo de gente mais incomoda você?</translation>
     </message>
     <message>
         <source>6. Do you own the gear for your favourite pastime?</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>The soft fur of a puppy or a kitten</source>
-        <translation>O pelo macio de um filhote ou gatinho</translation>
+        <translation>O pelo macio de um cachorrinho ou gatinho</translation>
     </message>
     <message>
         <source>A metal key held until it is warm</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>A wrap style that opens at the side</source>
-        <translation>Transpassado, com abertura lateral</translation>
+        <translation>Transpassadas, com abertura lateral</translation>
     </message>
     <message>
         <source>Cut off short, or long legs rolled up</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>A cowboy lasso show</source>
-        <translation>Um show de laço</translation>
+        <translation>Um show de laço de caubói</translation>
     </message>
     <message>
         <source>People who walk with stiff, rigid arms</source>
@@ -125,11 +125,11 @@
     </message>
     <message>
         <source>People who hang up wind chimes</source>
-        <translation>Gente que pendura sinos dos ventos</translation>
+        <translation>Gente que pendura mensageiros dos ventos</translation>
     </message>
     <message>
         <source>People whose hugs go on a little too long</source>
-        <translation>Gente que abraça um pouquinho demais</translation>
+        <translation>Gente que demora demais no abraço</translation>
     </message>
     <message>
         <source>Yes, I bought it second-hand</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>I fib to the dentist about flossing</source>
-        <translation>Minto pro dentista sobre o fio dental</translation>
+        <translation>Minto para o dentista sobre o fio dental</translation>
     </message>
     <message>
         <source>I wear false teeth</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Eat a quick dinner on my own</source>
-        <translation>Jantar algo rápido, só eu</translation>
+        <translation>Jantar algo rápido, sem companhia</translation>
     </message>
     <message>
         <source>Have drinks with someone I have just met</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Go to the cinema alone and talk back to the screen</source>
-        <translation>Ir ao cinema sem companhia e falar com a tela</translation>
+        <translation>Ir ao cinema sem ninguém e bater boca com a tela</translation>
     </message>
     <message>
         <source>Touching only at the shoulders, keeping a gap</source>
@@ -217,15 +217,15 @@
     </message>
     <message>
         <source>Swaying on my own, gazing at the ceiling</source>
-        <translation>Balançando por conta própria, olhando pro teto</translation>
+        <translation>Balançando na minha, olhando para o teto</translation>
     </message>
     <message>
         <source>Kneading my partner like dough</source>
-        <translation>Sovando meu amor feito massa de pão</translation>
+        <translation>Sovando meu par feito massa de pão</translation>
     </message>
     <message>
         <source>Bouncing off the beat, eyes anywhere else</source>
-        <translation>Pulando fora do ritmo, olhando pra qualquer lado</translation>
+        <translation>Pulando fora do ritmo, olhando para outro lado</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Yours is an easy, well-balanced match. Each of you senses what the other wants before a word is said, and the bond you share runs deeper than others may ever grasp.</source>
-        <translation>Vocês formam um par tranquilo e equilibrado. Cada um sente o que o outro quer antes que se diga uma palavra, e o laço de vocês é mais profundo do que os outros imaginam.</translation>
+        <translation>Vocês formam um casal tranquilo e equilibrado. Cada um sente o que o outro quer antes mesmo de qualquer palavra, e o laço entre vocês é mais profundo do que os outros imaginam.</translation>
     </message>
     <message>
         <source>Dormimos</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>At first glance you two look like a mismatched pair. Yet you give each other room to be yourselves, and it is exactly your contrast that holds you together.</source>
-        <translation>À primeira vista, vocês parecem um casal desencontrado. Mas dão espaço um ao outro para serem quem são, e é justamente o contraste que os mantém juntos.</translation>
+        <translation>À primeira vista, vocês parecem um casal que não combina. Mas dão espaço um ao outro para serem quem são, e é justamente esse contraste que os mantém juntos.</translation>
     </message>
     <message>
         <source>Excalibur</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>You are completely devoted to each other and trust each other without reserve. The rest of the world matters less, and outsiders may find you hard to get close to.</source>
-        <translation>Vocês são totalmente dedicados um ao outro e confiam sem reservas. O resto do mundo importa menos, e quem é de fora pode achar difícil se aproximar.</translation>
+        <translation>Vocês são totalmente dedicados um ao outro e confiam sem reservas. O resto do mundo importa menos, e quem é de fora pode ter dificuldade de se aproximar de vocês.</translation>
     </message>
     <message>
         <source>Paper Dolls</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>You two need to feel each other near. Time apart makes you restless, and nothing settles you like lying side by side at the end of the day.</source>
-        <translation>Vocês dois precisam se sentir perto. O tempo longe deixa vocês inquietos, e nada os acalma como deitar lado a lado no fim do dia.</translation>
+        <translation>Vocês dois precisam se sentir por perto. Ficar longe deixa os dois inquietos, e nada os acalma tanto quanto deitar lado a lado no fim do dia.</translation>
     </message>
     <message>
         <source>Pinching Koala and Tree</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>One of you may doubt how committed the other really is, and trust does not come easily to you. Talk things through, or small misunderstandings may grow into big ones.</source>
-        <translation>Talvez um de vocês duvide do compromisso do outro, e confiar não é fácil para vocês. Conversem, ou pequenos mal-entendidos podem virar grandes.</translation>
+        <translation>Talvez um de vocês duvide do compromisso do outro, e confiar não é fácil para vocês. Conversem abertamente, ou pequenos mal-entendidos podem virar grandes.</translation>
     </message>
     <message>
         <source>Tandem Cycle</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>This is the pose that follows a quarrel or a difference of opinion. For now each of you keeps to your own side and waits for time to mend things. It will.</source>
-        <translation>Esta é a pose que vem depois de uma briga ou de uma diferença de opinião. Por enquanto, cada um fica no seu lado e espera o tempo resolver as coisas. Ele vai.</translation>
+        <translation>Esta é a posição que vem depois de uma briga ou de uma diferença de opinião. Por enquanto, cada um fica no seu canto e espera o tempo resolver as coisas. E ele resolve.</translation>
     </message>
     <message>
         <source>The Colon</source>
@@ -341,11 +341,11 @@
     </message>
     <message>
         <source>The Seatbelt</source>
-        <translation>O cinto</translation>
+        <translation>O cinto de segurança</translation>
     </message>
     <message>
         <source>You are a loving, happy couple who trust each other completely. You sleep long and soundly, feeling safe in each other&apos;s care.</source>
-        <translation>Vocês são um casal carinhoso e feliz que confia totalmente um no outro. Dormem muito e profundamente, sentindo-se seguros um ao lado do outro.</translation>
+        <translation>Vocês são um casal carinhoso e feliz que confia totalmente um no outro. Têm um sono longo e profundo, sentindo-se seguros aos cuidados um do outro.</translation>
     </message>
     <message>
         <source>The Springloader</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>You two are always after something new. You also have a knack for giving old things a fresh use, and that spirit keeps your life together lively.</source>
-        <translation>Vocês dois estão sempre atrás de algo novo. Também têm o dom de dar um novo uso às coisas velhas, e esse espírito deixa a vida a dois sempre animada.</translation>
+        <translation>Vocês dois estão sempre atrás de algo novo. Também têm o dom de dar um novo uso às coisas velhas, e esse espírito mantém animada a vida a dois.</translation>
     </message>
     <message>
         <source>Toboggan</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>You race to be first at everything, and the contest keeps you both sharp. Just take care that the race does not pull you in different directions.</source>
-        <translation>Vocês disputam para ser os primeiros em tudo, e a competição mantém os dois afiados. Só cuidem para que a corrida não os leve para lados diferentes.</translation>
+        <translation>Vocês disputam quem chega primeiro em tudo, e a competição mantém os dois afiados. Só tomem cuidado para que a corrida não leve cada um para um lado.</translation>
     </message>
 </context>
 <context>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>Do you want to replace it?</source>
-        <translation>O arquivo %1 já existe.<byte value="xd"/>Você quer substituí-lo?</translation>
+        <translation>O arquivo %1 já existe.<byte value="xd"/>Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>The result could not be saved as %1<byte value="xd"/>%2</source>
@@ -446,21 +446,21 @@
     <name>Startup</name>
     <message>
         <source>Application is already running</source>
-        <translation>O aplicativo já está em execução</translation>
+        <translation>O programa já está em execução</translation>
     </message>
 </context>
 <context>
     <name>UpdateReminder</name>
     <message>
         <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
-        <translation>Pode haver uma atualização disponível para este software.<byte value="xd"/>Você quer procurar uma atualização?</translation>
+        <translation>Pode haver uma atualização disponível para este programa.<byte value="xd"/>Deseja verificar se há atualizações?</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Vela Nestpose interprets the sleeping position that you and your partner adopt. Different positions show different sides of one&apos;s personality, so knowing yours helps you analyse the relationship you share.</source>
-        <translation>O Vela Nestpose interpreta a posição de dormir que você e seu amor adotam. Cada posição mostra lados diferentes da personalidade, então conhecer a de vocês ajuda a analisar o relacionamento.</translation>
+        <translation>O Vela Nestpose interpreta a posição em que você e seu amor dormem. Cada posição revela lados diferentes da personalidade, então conhecer a de vocês ajuda a analisar o relacionamento.</translation>
     </message>
     <message>
         <source>Click here to visit %1</source>
@@ -468,11 +468,11 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Oportunidade de negócio em casa. Abra seu próprio negócio na Internet e ganhe dinheiro online. Tenha este software com a marca do seu site.</translation>
+        <translation>Oportunidade de trabalho em casa. Abra seu próprio negócio na internet e ganhe dinheiro online. Tenha este programa com a marca do seu site.</translation>
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Mais detalhes aqui.</translation>
+        <translation>Clique aqui e saiba mais.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>Get My Vela Nestpose Result</source>
-        <translation>Ver meu resultado Vela Nestpose</translation>
+        <translation>Ver meu resultado do Vela Nestpose</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -507,15 +507,15 @@
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation>&amp;Visite-nos online</translation>
+        <translation>&amp;Visitar nosso site</translation>
     </message>
     <message>
         <source>&amp;Check for Software Update</source>
-        <translation>Procurar &amp;atualizações</translation>
+        <translation>Verificar &amp;atualizações</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation>&amp;Sobre</translation>
+        <translation>&amp;Sobre o programa</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
@@ -527,15 +527,15 @@
     </message>
     <message>
         <source>All things mystic, one friendly forum. Visit us at %1</source>
-        <translation>Tudo sobre o místico, um fórum amigo. Visite-nos em %1</translation>
+        <translation>Tudo sobre o místico num fórum amigo. Visite-nos em %1</translation>
     </message>
     <message>
         <source>Vela Nestpose gives you the interpretation of the sleeping pose that you and partner adopt. Your sleeping pose is a reflection of the kind of relationship you share.</source>
-        <translation>O Vela Nestpose interpreta a posição de dormir que você e seu amor adotam. A posição de dormir de vocês reflete o tipo de relação que vocês têm.</translation>
+        <translation>O Vela Nestpose interpreta a posição em que você e seu amor dormem. A posição de vocês na cama reflete o tipo de relação que têm.</translation>
     </message>
     <message>
         <source>Answer the below question only on your instincts and see what the result has to show!</source>
-        <translation>Responda só por instinto e veja o que o resultado tem a mostrar!</translation>
+        <translation>Responda à pergunta abaixo só por instinto e veja o que o resultado revela!</translation>
     </message>
     <message>
         <source>Answer the following question</source>
@@ -555,15 +555,15 @@
     </message>
     <message>
         <source>&amp;Save Result As Picture...</source>
-        <translation>&amp;Salvar como imagem...</translation>
+        <translation>&amp;Salvar resultado como imagem...</translation>
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
-        <translation>Faça co-branding deste software no seu site.  Mais fidelidade e tráfego. Coloque aqui o nome &amp;  link do seu site. Veja “Ajuda” para detalhes.    Clique aqui e saiba mais sobre co-branding.</translation>
+        <translation>Divulgue seu site com este programa.  Mais fidelidade e tráfego para o seu site. Coloque aqui o nome e o link do seu site. Detalhes no menu “Ajuda”.    Clique aqui e saiba mais sobre co-branding.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Oportunidade de negócio em casa. Abra seu próprio negócio na Internet e ganhe dinheiro online. Tenha este software com a marca do seu site. Clique aqui para mais detalhes.</translation>
+        <translation>Oportunidade de trabalho em casa. Abra seu próprio negócio na internet e ganhe dinheiro online. Tenha este programa com a marca do seu site. Clique aqui e saiba mais.</translation>
     </message>
 </context>
 <context>
@@ -598,27 +598,27 @@
     </message>
     <message>
         <source>Orivane Softwares, such as this can be created and maintained only with your support. The best way to support Orivane is to visit %1 regularly and take part in the discussions and other activities on the board.</source>
-        <translation>Os Orivane Softwares, como este, só podem ser criados e mantidos com o seu apoio. A melhor forma de apoiar a Orivane é visitar %1 regularmente e participar das discussões e outras atividades do fórum.</translation>
+        <translation>Os Orivane Softwares, como este, só podem ser criados e mantidos com o seu apoio. A melhor forma de apoiar a Orivane é visitar o %1 regularmente e participar das discussões e outras atividades do fórum.</translation>
     </message>
     <message>
         <source>Visit %1 regularly. Support %1 by taking part in the discussions and other activities. These softwares cannot be supported and maintained, without you regularly visiting %1</source>
-        <translation>Visite %1 regularmente. Apoie o %1 participando das discussões e outras atividades. Estes programas não podem ser mantidos sem as suas visitas regulares ao %1</translation>
+        <translation>Visite o %1 regularmente. Apoie o %1 participando das discussões e outras atividades. Estes programas não podem ser mantidos sem as suas visitas regulares ao %1</translation>
     </message>
     <message>
         <source>%1 is a FREE online discussion forum for all things mystic. To help %1 develop and maintain this software visit Orivane regularly.</source>
-        <translation>%1 é um fórum de discussão GRATUITO sobre tudo o que é místico. Para ajudar o %1 a desenvolver e manter este software, visite a Orivane regularmente.</translation>
+        <translation>O %1 é um fórum de discussão GRATUITO sobre tudo o que é místico. Para ajudar o %1 a desenvolver e manter este programa, visite a Orivane regularmente.</translation>
     </message>
     <message>
         <source>%1 needs your help. All you need to do is visit %1 regularly and take part in the various discussions and activites to help us maintain and develop more Orivane Softwares.</source>
-        <translation>%1 precisa da sua ajuda. Basta visitar o %1 regularmente e participar das várias discussões e atividades para nos ajudar a manter e desenvolver mais Orivane Softwares.</translation>
+        <translation>O %1 precisa da sua ajuda. Basta visitar o %1 regularmente e participar das várias discussões e atividades para nos ajudar a manter e desenvolver mais Orivane Softwares.</translation>
     </message>
     <message>
         <source>Vela Nestpose is one member of the Orivane Softwares, a growing family of programs for your desktop. Between them they cover a great many subjects: love and friendship, dreams and their meanings, names and numbers, the stars, colours, symbols and much more.
 
 Every Orivane program is simple, easy to use, fun and informative, made to be enjoyed in a few spare minutes. Try them for yourself, and when you find one you like, share it with your friends and family so that they can enjoy it too. Have fun exploring!</source>
-        <translation>Vela Nestpose faz parte da Orivane Softwares, uma família crescente de programas para o seu computador. Juntos, eles tratam de muitos assuntos: amor e amizade, sonhos e seus significados, nomes e números, as estrelas, cores, símbolos e muito mais.
+        <translation>O Vela Nestpose é um dos Orivane Softwares, uma família crescente de programas para o seu computador. Juntos, tratam de muitos assuntos: amor e amizade, sonhos e seus significados, nomes e números, as estrelas, cores, símbolos e muito mais.
 
-Cada programa Orivane é simples, divertido e informativo, feito para alguns minutos livres. Experimente e, quando encontrar um de que goste, compartilhe com seus amigos e sua família para que eles também aproveitem. Divirta-se explorando!</translation>
+Cada programa Orivane é simples, fácil de usar, divertido e informativo, feito para alguns minutos livres. Experimente e, quando achar um de que goste, compartilhe com amigos e família para que também aproveitem. Divirta-se explorando!</translation>
     </message>
 </context>
 </TS>

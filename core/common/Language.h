@@ -9,8 +9,11 @@ namespace common {
 // program has, or empty text for English, the language the program is written in. A user
 // language names a language with or without a region ("de", "de-DE", "pt_BR"); it matches
 // the same language and region first, then the language alone, then the language in
-// another region ("pt-PT" is better served by "pt_BR" than by English). English anywhere
-// in the list stops the search: the languages after it are wanted less.
+// another region ("pt-PT" is better served by "pt_BR" than by English). A region of Latin
+// America, or the United States, takes the Latin American Spanish "es_419" before the
+// Spanish of Spain, "es", as the Unicode locale data has it ("es-MX", "es-AR", "es-US");
+// plain "es" is the Spanish of Spain there too. English anywhere in the list stops the
+// search: the languages after it are wanted less.
 QString pickLanguage(const QStringList &userLanguages, const QStringList &available);
 
 } // namespace common

@@ -9,6 +9,7 @@
 ;   LICENSE_FILE   the licence shown before installing
 ;   WELCOME_BITMAP the 164 x 314 picture beside the first and the last page
 ;   OUT_FILE       where the installer goes
+; Its languages and its own texts in each are in languages.nsh beside it.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -48,10 +49,10 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 the Vela Nestpos
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${WELCOME_BITMAP}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
-!define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT}"
+!define MUI_FINISHPAGE_RUN_TEXT "$(RunText)"
 
 ; For the current user alone: no system files to replace, no restart.
-!define MUI_WELCOMEPAGE_TEXT "Setup will install ${PRODUCT} ${VERSION} for you, in your own programs folder. It needs no administrator rights.$\r$\n$\r$\nClick Next to continue."
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${LICENSE_FILE}"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -61,7 +62,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 the Vela Nestpos
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-!insertmacro MUI_LANGUAGE "English"
+!include /CHARSET=UTF8 "${__FILEDIR__}/languages.nsh"
 
 Function .onInit
     SetShellVarContext current
@@ -89,7 +90,7 @@ Section "Install"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
     CreateShortcut "${SHORTCUT}" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0 \
-        SW_SHOWNORMAL "" "${PRODUCT}"
+        SW_SHOWNORMAL "" "$(ShortcutDescription)"
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"

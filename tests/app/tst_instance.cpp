@@ -157,7 +157,7 @@ void tst_Instance::speaksTheUserLanguage_data()
     QTest::addColumn<QString>("storedDay"); // the first run's day, as stored
 
     const QDate today = QDate::currentDate();
-    QTest::newRow("French") << u"fr"_s << u"fr_FR.UTF-8"_s << u"Le programme est déjà lancé"_s
+    QTest::newRow("French") << u"fr"_s << u"fr_FR.UTF-8"_s << u"Le logiciel est déjà lancé."_s
                             << today.toString(u"dd/MM/yyyy"_s);
     QTest::newRow("Polish after a language not spoken")
         << u"zh_CN:pl"_s << u"pl_PL.UTF-8"_s << u"Program jest już uruchomiony"_s

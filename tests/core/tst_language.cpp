@@ -37,6 +37,19 @@ void tst_Language::pickLanguage_data()
     QTest::newRow("only languages not spoken") << QStringList{u"zh-CN"_s, u"ja"_s} << QString();
     QTest::newRow("capitals") << QStringList{u"NL-be"_s} << u"nl"_s;
     QTest::newRow("empty entries passed over") << QStringList{QString(), u"it"_s} << u"it"_s;
+    // Spanish: Latin America's for the Americas, Spain's for Spain and where no region is
+    // given (plain "es" is the Spanish of Spain in the Unicode locale data).
+    QTest::newRow("Mexican Spanish") << QStringList{u"es-MX"_s, u"es"_s} << u"es_419"_s;
+    QTest::newRow("Argentinian Spanish") << QStringList{u"es-AR"_s} << u"es_419"_s;
+    QTest::newRow("Spanish of the United States") << QStringList{u"es-US"_s} << u"es_419"_s;
+    QTest::newRow("Latin American Spanish") << QStringList{u"es-419"_s} << u"es_419"_s;
+    QTest::newRow("Latin American Spanish, underscores, capitals")
+        << QStringList{u"ES_mx"_s} << u"es_419"_s;
+    QTest::newRow("Spanish of Spain") << QStringList{u"es-ES"_s, u"es"_s} << u"es"_s;
+    QTest::newRow("Spanish, no region") << QStringList{u"es"_s} << u"es"_s;
+    QTest::newRow("Spanish of Equatorial Guinea") << QStringList{u"es-GQ"_s} << u"es"_s;
+    QTest::newRow("Portuguese of Brazil is no Latin American Spanish")
+        << QStringList{u"pt-BR"_s} << u"pt_BR"_s;
 }
 
 void tst_Language::pickLanguage()
@@ -44,8 +57,12 @@ void tst_Language::pickLanguage()
     QFETCH(QStringList, wanted);
     QFETCH(QString, spoken);
 
-    const QStringList available{u"de"_s, u"fr"_s, u"es"_s, u"it"_s, u"pt_BR"_s, u"nl"_s, u"pl"_s};
+    const QStringList available{u"de"_s, u"fr"_s,    u"es"_s, u"es_419"_s,
+                                u"it"_s, u"pt_BR"_s, u"nl"_s, u"pl"_s};
     QCOMPARE(common::pickLanguage(wanted, available), spoken);
+    // Without Latin American Spanish, every Spanish speaker gets Spain's.
+    if (spoken == u"es_419")
+        QCOMPARE(common::pickLanguage(wanted, QStringList{u"de"_s, u"es"_s}), u"es"_s);
 }
 
 QTEST_APPLESS_MAIN(tst_Language)

@@ -101,6 +101,31 @@ PORTABLE_MARKER = ".portable"
 PORTABLE_SETTINGS = "VelaFreeNestpose.ini"
 UNINSTALL_KEY = r"HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 SETUP_CAPTION = f"{PRODUCT} Setup"
+UNINSTALLER = f"Uninstall {PRODUCT}.exe"
+LOCALES = {"de": "de_DE.UTF-8", "pl": "pl_PL.UTF-8"}
+# What the installer and the uninstaller say in a language: NSIS's own words and the
+# installer's own (packaging/windows/languages.nsh). {version} is the product's version.
+INSTALLER_WORDS = {
+    "de": {
+        "caption": f"Installation von {PRODUCT}",
+        "welcome": f"{PRODUCT} {{version}} wird nur für Sie installiert, in Ihrem eigenen "
+                   "Programmordner. Dafür sind keine Administratorrechte nötig.",
+        "click": "Klicken Sie auf Weiter, um fortzufahren.",
+        "next": "&Weiter >",
+        "abort": f"Sind Sie sicher, dass Sie die Installation von {PRODUCT} abbrechen möchten?",
+        "uncaption": f"Deinstallation von {PRODUCT}",
+        "unconfirm": f"{PRODUCT} wird von Ihrem Computer entfernt.",
+        "uninstall": "&Deinstallieren",
+    },
+    "pl": {
+        "caption": f"Instalator {PRODUCT}",
+        "welcome": f"{PRODUCT} {{version}} zostanie zainstalowany tylko dla Ciebie, we własnym "
+                   "folderze programów. Nie są do tego potrzebne uprawnienia administratora.",
+        "click": "Kliknij przycisk 'Dalej', aby kontynuować.",
+        "next": "&Dalej >",
+        "abort": f"Czy na pewno chcesz zakończyć działanie instalatora {PRODUCT}?",
+    },
+}
 # Every first answer leads here (the quiz's own tests pin the same result).
 FIRST_ANSWERS_RESULT = "Fireman's Carry"
 # The dark brown of the picture beside the installer's first and last pages.
@@ -259,8 +284,11 @@ class Scenario:
         self.result_page(quiz)
         self.farewell(quiz, program)
         self.french()
+        self.uninstaller_language("de")
         self.silent_uninstall()
         self.installer_pages()
+        for language in ("de", "pl"):
+            self.installer_language(language)
 
     # The portable zip, run from a folder as from a USB stick.
 
@@ -804,6 +832,88 @@ class Scenario:
         self.ok("Finish, with \"Start Vela Nestpose\" ticked, started the installed program")
 
 
+    # The installer and the uninstaller in the user's language.
+
+    def window_text(self, caption):
+        """The texts the window titled caption shows, read by nestpose-window-text."""
+        status, output = self.prefix.run(self.args.window_text, caption)
+        if status != 0:
+            raise Failed(f'no window "{caption}" to read (status {status}): {output!r}')
+        return [line.strip() for line in output.replace("\r", "").splitlines() if line.strip()]
+
+    def expect_texts(self, what, caption, expected):
+        """The window titled caption shows every text of expected, whole (a control's text
+        may hold more than one line)."""
+        seen = []
+
+        def shown():
+            seen[:] = [self.window_text(caption)]
+            joined = "\n".join(seen[0])
+            return seen[0] if all(text in joined for text in expected) else None
+        return wait_for(what, shown, describe=lambda: f"  it shows {seen[0] if seen else None}"
+                        f"\n  expected {expected}")
+
+    def installer_language(self, language):
+        """The installer started in a Windows whose display language is language: its title,
+        its welcome page and its buttons speak that language, the program's own per-user
+        welcome included. Cancelled on the welcome page, after NSIS's own question."""
+        d, p = self.desktop, self.prefix
+        words = INSTALLER_WORDS[language]
+        locale = LOCALES[language]
+        setup = p.start(self.args.setup, env={"LANG": locale, "LC_ALL": locale},
+                        log_name=f"setup-{language}")
+        caption = words["caption"]
+        window = self.wait_window(f"the installer in {language}", caption, setup.pid)
+        welcome = words["welcome"].format(version=self.args.version)
+        texts = self.expect_texts(f"the installer's welcome page in {language}", caption,
+                                  [caption, welcome, words["click"], words["next"]])
+        shot = f"installer-{language}-welcome"
+        self.screenshot(shot, window, f"the installer's welcome page in {language}")
+        self.ok(f'in {language}, the installer is "{caption}" and its welcome page says '
+                f'"{welcome}" and "{words["click"]}" beside "{words["next"]}" '
+                f"(screenshot {shot}.png; it shows {len(texts)} texts)")
+        d.keys("Escape")
+        # NSIS asks whether to stop the installer, in the same language; Enter says yes.
+        wait_for(f"the installer's question in {language}",
+                 lambda: any(words["abort"] in text for text in
+                             self.window_text_or_none(caption) or []) or None,
+                 describe=lambda: f"  the windows titled {caption}: "
+                 f"{self.window_text_or_none(caption)}")
+        d.keys("Return")
+        self.expect_end(f"the installer in {language}, cancelled", setup)
+        self.ok(f"Escape, then Enter on \"{words['abort']}\", closed it")
+
+    def window_text_or_none(self, caption):
+        status, output = self.prefix.run(self.args.window_text, caption)
+        return output.splitlines() if status == 0 else None
+
+    def uninstaller_language(self, language):
+        """The installed program's uninstaller started by hand in a Windows whose display
+        language is language: its title and its confirmation page speak that language.
+        Cancelled there; the silent uninstall follows."""
+        d, p = self.desktop, self.prefix
+        words = INSTALLER_WORDS[language]
+        locale = LOCALES[language]
+        uninstaller = self.install_dir + "\\" + UNINSTALLER
+        # The uninstaller copies itself away and runs from there: its window belongs to the copy.
+        p.start(uninstaller, env={"LANG": locale, "LC_ALL": locale},
+                log_name=f"uninstaller-{language}")
+        caption = words["uncaption"]
+        window = self.wait_window(f"the uninstaller in {language}", caption)
+        texts = self.expect_texts(f"the uninstaller's page in {language}", caption,
+                                  [caption, words["unconfirm"], words["uninstall"]])
+        shot = f"uninstaller-{language}"
+        self.screenshot(shot, window, f"the uninstaller in {language}")
+        self.ok(f'in {language}, the uninstaller is "{caption}" and asks "{words["unconfirm"]}" '
+                f'with "{words["uninstall"]}" (screenshot {shot}.png; {len(texts)} texts)')
+        d.keys("Escape")
+        wait_for(f"the uninstaller in {language} to close", lambda: not self.windows(caption),
+                 describe=d.describe)
+        if not os.path.isfile(os.path.join(p.unix_path(self.install_dir), PROGRAM)):
+            raise Failed(f"the uninstaller, cancelled, removed {PROGRAM}")
+        self.ok("Escape closed it and removed nothing")
+
+
 def below(key, parent):
     """Whether the registry key is parent or lies below it (registry names ignore case)."""
     key, parent = key.lower(), parent.lower()
@@ -889,6 +999,8 @@ def main():
     parser.add_argument("--zip", required=True,
                         help="the portable zip, VelaNestpose-*-portable.zip")
     parser.add_argument("--version", default="1.0")
+    parser.add_argument("--window-text", required=True,
+                        help="nestpose-window-text.exe of the cross build, to read a window's texts")
     parser.add_argument("--forum-host", required=True)
     parser.add_argument("--product-host", required=True)
     parser.add_argument("--screenshots", help="a folder for the screenshots (made when missing)")
