@@ -65,14 +65,8 @@ void renderAll(const QString &folder)
 
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->hide();
-    forms::showFarewellScreen();
-    QWidget *farewell = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QStringLiteral("frmNagScreen2"))
-            farewell = top;
-    }
-    if (farewell)
-        save(farewell, folder, QStringLiteral("farewell"));
+    frmNagScreen2 *farewell = forms::showFarewellScreen();
+    save(farewell, folder, QStringLiteral("farewell"));
     // Gone, so that the next language loads them anew.
     delete farewell;
     delete window.data();

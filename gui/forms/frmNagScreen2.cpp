@@ -279,7 +279,7 @@ void frmNagScreen2::closeEvent(QCloseEvent *event)
 
 namespace forms {
 
-void showFarewellScreen()
+frmNagScreen2 *showFarewellScreen()
 {
     static QPointer<frmNagScreen2> screen;
     const bool loaded = screen;
@@ -292,6 +292,7 @@ void showFarewellScreen()
     if (!loaded)
         theme::centreOnScreen(screen);
     screen->activateWindow();
+    return screen;
 }
 
 } // namespace forms

@@ -65,7 +65,7 @@ private:
 namespace forms {
 
 // Loads the farewell screen if it is not loaded, centres it on the screen when it is
-// new, and shows it without an owner window.
-void showFarewellScreen();
+// new, and shows it without an owner window. Returns the screen.
+frmNagScreen2 *showFarewellScreen();
 
 } // namespace forms

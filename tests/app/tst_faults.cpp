@@ -86,7 +86,7 @@ void tst_Faults::settingsLocationUnusable()
 #endif
 
     const QString blockerPath = m_home->path(blocker);
-    QVERIFY(makeBlocker(blockerPath));
+    QVERIFY(support::makeBlocker(blockerPath));
     QProcessEnvironment env = m_home->environment();
     env.insert(u"XDG_CONFIG_HOME"_s, m_home->path(configHome));
 

@@ -72,10 +72,7 @@ class tst_Farewell : public QObject
     void showScreen()
     {
         forms::showFarewellScreen();
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == u"frmNagScreen2")
-                m_window = window;
-        }
+        m_window = support::topLevelWindow(u"frmNagScreen2"_s);
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
@@ -170,10 +167,8 @@ void tst_Farewell::shownCentredOnTop()
     seams::setRandomSource([] { return 0.99; });
     const QString message = control<QLabel>(QStringLiteral("Label2"))->text();
     forms::showFarewellScreen();
-    int screens = 0;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        screens += w->objectName() == u"frmNagScreen2" && w->isVisible();
-    QCOMPARE(screens, 1);
+    QCOMPARE(support::topLevelWindows(u"frmNagScreen2"_s), QList<QWidget *>{m_window.data()});
+    QVERIFY(m_window->isVisible());
     QCOMPARE(control<QLabel>(QStringLiteral("Label2"))->text(), message);
 }
 

@@ -131,8 +131,7 @@ private Q_SLOTS:
     void cleanup()
     {
         delete m_window;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
+        support::deleteAllWindows();
         m_seams.reset();
     }
 
@@ -568,11 +567,7 @@ void tst_frmMain::closingStep()
     }
 
     QTRY_VERIFY(m_window.isNull());
-    QWidget *farewell = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QStringLiteral("frmNagScreen2"))
-            farewell = top;
-    }
+    QWidget *farewell = support::topLevelWindow(u"frmNagScreen2"_s);
     QVERIFY(farewell);
     QVERIFY(farewell->isVisible());
     QVERIFY(m_seams->ends.isEmpty());

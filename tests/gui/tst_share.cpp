@@ -130,8 +130,7 @@ private Q_SLOTS:
     void cleanup()
     {
         delete m_window;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
+        support::deleteAllWindows();
         m_seams.reset();
     }
 

@@ -278,7 +278,7 @@ void tst_Startup::runsUnguardedWhenNoLockCanBeMade()
 #endif
 
     if (!blocker.isEmpty())
-        QVERIFY(makeBlocker(m_seams->folder.filePath(blocker)));
+        QVERIFY(support::makeBlocker(m_seams->folder.filePath(blocker)));
 
     Startup startup(m_seams->folder.filePath(lock));
     QVERIFY(startup.run());

@@ -51,7 +51,7 @@ registry before and after the portable runs (registry-*-portable.txt).
 
 Run it through tools/windows/test-e2e, which builds the installer first when it is missing
 and passes the configured hosts, or by hand:
-    tests/windows/test_install_round_trip.py \\
+    PYTHONPATH=tests/support tests/windows/test_install_round_trip.py \\
         --setup build/windows/VelaNestpose-1.0-setup.exe --folder build/windows/VelaNestpose-1.0 \\
         --zip build/windows/VelaNestpose-1.0-portable.zip \\
         --forum-host forum.orivane.example --product-host nestpose.orivane.example \\
@@ -76,7 +76,7 @@ import tempfile  # noqa: E402
 import time  # noqa: E402
 import zipfile  # noqa: E402
 
-import wine_support  # noqa: E402  (puts tests/desktop on the path)
+import wine_support  # noqa: E402
 from desktop_support import (  # noqa: E402
     BOX_CAPTION, CAPTION, SKIP, TIMEOUT, Desktop, Failed, log_tail, note, step, wait_for)
 from wine_support import (  # noqa: E402

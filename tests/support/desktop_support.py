@@ -1,9 +1,11 @@
-"""A real desktop for the built program, shared by the scenarios in this folder.
+"""A real desktop for the built program, shared by the desktop scenarios (tests/desktop) and
+the end-to-end test under Wine (tests/windows), which find it on PYTHONPATH (CTest and
+tools/windows/test-e2e set it to this folder).
 
 Qt's offscreen platform has no window manager, so it cannot show which window lies above
 which, nor where the keyboard focus goes when a message box closes. The scenarios start
 their own Xvfb, their own openbox and their own session bus (Desktop), run the built
-program there in a home of its own (Program; tests/support/own-home lays the folders
+program there in a home of its own (Program; own-home beside this file lays the folders
 out), and drive it with real keys and clicks (xdotool). They read what the window manager
 publishes on the root window: _NET_CLIENT_LIST_STACKING (bottom to top), _NET_ACTIVE_WINDOW
 and each client's _NET_WM_STATE, cross-checked with the X server's own stacking of the
@@ -33,8 +35,7 @@ OTHER_NAME = "Another application"
 TIMEOUT = 20.0  # seconds for anything to happen on the screen
 
 TOOLS = ["Xvfb", "openbox", "xdotool", "dbus-daemon"]
-OWN_HOME = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support",
-                        "own-home")
+OWN_HOME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "own-home")
 
 
 class Failed(Exception):
