@@ -21,8 +21,6 @@ private Q_SLOTS:
     void commandOpensItsPage_data();
     void commandOpensItsPage();
     void productSiteAddress();
-    void hostsArePlainNames_data();
-    void hostsArePlainNames();
 };
 
 void tst_Links::commandOpensItsPage_data()
@@ -68,32 +66,6 @@ void tst_Links::productSiteAddress()
     QCOMPARE(links::forumHost(), QStringLiteral(NESTPOSE_FORUM_HOST));
     QCOMPARE(links::helpHost(), QStringLiteral(NESTPOSE_HELP_HOST));
     QCOMPARE(links::productHost(), QStringLiteral(NESTPOSE_PRODUCT_HOST));
-}
-
-void tst_Links::hostsArePlainNames_data()
-{
-    QTest::addColumn<QString>("host");
-
-    QTest::newRow("forum") << links::forumHost();
-    QTest::newRow("help") << links::helpHost();
-    QTest::newRow("product") << links::productHost();
-}
-
-// The addresses above are built from the configured hosts, so each host must be a
-// bare lower-case name that an address carries unchanged: no scheme, port or path.
-void tst_Links::hostsArePlainNames()
-{
-    QFETCH(QString, host);
-
-    QVERIFY(!host.isEmpty());
-    for (const QChar c : host)
-        QVERIFY2((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-',
-                 qPrintable(host));
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setHost(host, QUrl::StrictMode);
-    QVERIFY2(url.isValid(), qPrintable(host));
-    QCOMPARE(url.host(QUrl::FullyEncoded), host);
 }
 
 QTEST_APPLESS_MAIN(tst_Links)

@@ -2,7 +2,6 @@
 #include "FormData.h"
 #include "SeamFixture.h"
 #include "forms/frmNagScreen2.h"
-#include "links/Links.h"
 #include "seams/Seams.h"
 #include "shutdown/Shutdown.h"
 #include "widgets/PromptedField.h"
@@ -191,7 +190,7 @@ void tst_Farewell::supportMessage_data()
     QTest::addColumn<double>("random");
     QTest::addColumn<QString>("message");
 
-    const QString forum = links::forumHost();
+    const QString forum = QStringLiteral(NESTPOSE_FORUM_HOST);
     const QString first =
         QStringLiteral("Orivane Softwares, such as this can be created and maintained only with "
                        "your support. The best way to support Orivane is to visit ") +
@@ -284,8 +283,7 @@ void tst_Farewell::forumButtonOpensOnceAndStaysUnticked()
     showScreen();
     auto *check = control<QPushButton>(QStringLiteral("Check1"));
     QVERIFY(check->isCheckable());
-    QCOMPARE(check->text(),
-             QStringLiteral("Click Here To Visit ") + links::forumHost() + QStringLiteral(" Now"));
+    QCOMPARE(check->text(), QStringLiteral("Click Here To Visit " NESTPOSE_FORUM_HOST " Now"));
     QCOMPARE(check->cursor().shape(), Qt::PointingHandCursor);
 
     for (int press = 1; press <= 2; ++press) {
@@ -299,7 +297,7 @@ void tst_Farewell::forumButtonOpensOnceAndStaysUnticked()
         }
         QVERIFY(!check->isChecked());
         QCOMPARE(m_seams->opened.size(), press);
-        QCOMPARE(m_seams->opened.last(), links::forumHomeUrl());
+        QCOMPARE(m_seams->opened.last(), QUrl(QStringLiteral("http://" NESTPOSE_FORUM_HOST)));
     }
 }
 
@@ -315,7 +313,8 @@ void tst_Farewell::catalogueLink()
     QVERIFY(m_seams->opened.isEmpty());
 
     QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(m_seams->opened, QList<QUrl>{links::softwareCatalogUrl()});
+    QCOMPARE(m_seams->opened,
+             QList<QUrl>{QUrl(QStringLiteral("http://" NESTPOSE_FORUM_HOST "/orivanesoftwares"))});
     QVERIFY(m_window && m_window->isVisible());
 }
 
@@ -518,7 +517,7 @@ void tst_Farewell::submission_data()
     QTest::addColumn<QStringList>("sent"); // taf1 to taf6, decoded
 
     const QString proper = u"Please Enter Proper Email Address"_s;
-    const QString site = u"http://"_s + links::productHost() + u"/"_s;
+    const QString site = QStringLiteral("http://" NESTPOSE_PRODUCT_HOST "/");
     const Entry ann{u"txtName"_s, u"Ann"_s};
     const Entry annMail{u"txtEmail"_s, u"ann@mail.example"_s};
     const Entry bob{u"txtFriendName"_s, u"Bob"_s};
@@ -601,7 +600,7 @@ void tst_Farewell::submission()
 
     const QUrl url = m_seams->opened.at(0);
     QCOMPARE(url.scheme(), QStringLiteral("http"));
-    QCOMPARE(url.host(), links::forumHost());
+    QCOMPARE(url.host(), QStringLiteral(NESTPOSE_FORUM_HOST));
     QCOMPARE(url.path(), QStringLiteral("/zelt-refer-a-friend.php"));
     QStringList keys, values;
     for (const auto &item : support::formValues(url)) {

@@ -2,7 +2,6 @@
 #include "SeamFixture.h"
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
-#include "links/Links.h"
 #include "pictures/PositionPictures.h"
 #include "quiz/PositionCatalogue.h"
 #include "seams/Seams.h"
@@ -413,9 +412,10 @@ void tst_frmMain::links_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("url");
 
-    const QString forum = QStringLiteral("http://") + links::forumHost();
-    const QString help = QStringLiteral("http://") + links::helpHost();
-    const QString product = QStringLiteral("http://") + links::productHost();
+    // The hosts as the build was configured, not as the code under test reports them.
+    const QString forum = QStringLiteral("http://" NESTPOSE_FORUM_HOST);
+    const QString help = QStringLiteral("http://" NESTPOSE_HELP_HOST);
+    const QString product = QStringLiteral("http://" NESTPOSE_PRODUCT_HOST);
     QTest::newRow("online help") << "mnuOnline"
                                  << product + QStringLiteral("/vela-free-nestpose-help.html");
     QTest::newRow("visit us") << "mnuVisit" << forum;
@@ -525,9 +525,9 @@ void tst_frmMain::aboutBoxLinks()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(box.lblHomePage, Qt::LeftButton);
     QTest::mouseClick(box.lblCobrand, Qt::LeftButton);
-    const QString forum = QStringLiteral("http://") + links::forumHost();
-    QCOMPARE(opened(), (QStringList{forum, QStringLiteral("http://") + links::helpHost() +
-                                               QStringLiteral("/fully-branded.html")}));
+    const QString forum = QStringLiteral("http://" NESTPOSE_FORUM_HOST);
+    QCOMPARE(opened(), (QStringList{forum, QStringLiteral("http://" NESTPOSE_HELP_HOST
+                                                          "/fully-branded.html")}));
     QVERIFY(box.isVisible());
     QCOMPARE(box.lblHomePage->text(), QStringLiteral("Click here to visit ") + forum);
     QCOMPARE(box.lblHomePage->cursor().shape(), Qt::PointingHandCursor);
