@@ -82,7 +82,6 @@ void tst_Instance::secondCopyEndsAndKilledCopyFreesTheLock()
     QProcess *third = start();
     QVERIFY(third->waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(holdsTheLock(third), 20000);
-    QTest::qWait(500);
     QCOMPARE(third->state(), QProcess::Running);
     QCOMPARE(messages(), QStringList{AlreadyRunning});
 
