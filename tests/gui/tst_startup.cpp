@@ -9,12 +9,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +65,20 @@ QWidget *promotionInFront(const frmMain &form)
     const QRect overlap =
         coBrand->geometry().intersected(promotion(form, frmMain::Promotion::FullBrand)->geometry());
     return coBrand->parentWidget()->childAt(overlap.center());
+}
+
+// Sets an environment variable until the guard returned goes, which puts it back as it was.
+auto temporaryEnvironment(const char *name, const QByteArray &value)
+{
+    const bool wasSet = qEnvironmentVariableIsSet(name);
+    const QByteArray was = qgetenv(name);
+    qputenv(name, value);
+    return qScopeGuard([name, wasSet, was] {
+        if (wasSet)
+            qputenv(name, was);
+        else
+            qunsetenv(name);
+    });
 }
 
 // A number in [0, 1) that randomInRange(1, 6) turns into value.
@@ -118,6 +135,7 @@ private Q_SLOTS:
 
     void existingLock_data();
     void existingLock();
+    void defaultLockLocation();
     void runsUnguardedWhenNoLockCanBeMade_data();
     void runsUnguardedWhenNoLockCanBeMade();
     void reminderAsksBeforeTheQuizWindowShows();
@@ -231,6 +249,53 @@ void tst_Startup::existingLock()
         // Neither the reminder nor anything else touched the settings.
         QVERIFY(!QFile::exists(m_storePath));
     }
+}
+
+// Where the lock lives when nothing says otherwise, as in the program users run, and that a
+// second copy is kept out by it.
+void tst_Startup::defaultLockLocation()
+{
+    seams::setLockLocation({});
+#ifdef Q_OS_WIN
+    // A mutex in the session's own namespace, named after the program (here this test) and
+    // the user, whom the user's temporary folder tells apart; its letter case does not count.
+    const QString location = startup::instanceLockLocation();
+    static const QRegularExpression name(u"^Local\\\\tst_startup-[0-9a-f]{16}$"_s);
+    QVERIFY2(name.match(location).hasMatch(), qPrintable(location));
+    QString sameUser, otherUser;
+    {
+        const auto capitals = temporaryEnvironment(
+            "TMP", QFile::encodeName(QDir::toNativeSeparators(QDir::tempPath().toUpper())));
+        sameUser = startup::instanceLockLocation();
+    }
+    {
+        const QString other = m_seams->folder.filePath(u"other-user"_s);
+        QVERIFY(QDir().mkpath(other));
+        const auto otherTemp =
+            temporaryEnvironment("TMP", QFile::encodeName(QDir::toNativeSeparators(other)));
+        otherUser = startup::instanceLockLocation();
+    }
+    QCOMPARE(startup::instanceLockLocation(), location);
+    QCOMPARE(sameUser, location);
+    QVERIFY2(name.match(otherUser).hasMatch(), qPrintable(otherUser));
+    QVERIFY(otherUser != location);
+#else
+    // A file named after the program (here this test) in the user's runtime folder.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto runtime = temporaryEnvironment("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+    const QString location = startup::instanceLockLocation();
+    QCOMPARE(location, folder.filePath(u"tst_startup.lock"_s));
+#endif
+
+    Startup first;
+    QVERIFY(first.run());
+    Startup second;
+    QVERIFY(!second.run());
+    QCOMPARE(m_seams->messageTexts(), QStringList{AlreadyRunning});
+#ifndef Q_OS_WIN
+    QVERIFY(QFileInfo(location).isFile());
+#endif
 }
 
 void tst_Startup::reminderAsksBeforeTheQuizWindowShows()
