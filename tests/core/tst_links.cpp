@@ -1,3 +1,4 @@
+#include "Pages.h"
 #include "SeamFixture.h"
 #include "links/Links.h"
 
@@ -28,23 +29,14 @@ void tst_Links::commandOpensItsPage_data()
     QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("url");
 
-    // The hosts as the build was configured, not as the code under test reports them.
-    const QString forum = QStringLiteral("http://" NESTPOSE_FORUM_HOST);
-    const QString help = QStringLiteral("http://" NESTPOSE_HELP_HOST);
-    const QString product = QStringLiteral("http://" NESTPOSE_PRODUCT_HOST);
-    QTest::newRow("forum home") << Command(links::OpenForumHome) << forum;
+    QTest::newRow("forum home") << Command(links::OpenForumHome) << support::ForumHome;
     QTest::newRow("software catalogue")
-        << Command(links::OpenSoftwareCatalog) << forum + QStringLiteral("/orivanesoftwares");
-    QTest::newRow("donate") << Command(links::OpenDonatePage)
-                            << help + QStringLiteral("/donate.html");
-    QTest::newRow("full brand") << Command(links::OpenFullBrandPage)
-                                << help + QStringLiteral("/fully-branded.html");
-    QTest::newRow("co-brand") << Command(links::OpenCoBrandPage)
-                              << help + QStringLiteral("/co-brand.html");
-    QTest::newRow("online help") << Command(links::OpenOnlineHelp)
-                                 << product + QStringLiteral("/vela-free-nestpose-help.html");
-    QTest::newRow("download") << Command(links::OpenDownloadPage)
-                              << product + QStringLiteral("/download-vela-free-nestpose.html");
+        << Command(links::OpenSoftwareCatalog) << support::SoftwareCatalogue;
+    QTest::newRow("donate") << Command(links::OpenDonatePage) << support::DonatePage;
+    QTest::newRow("full brand") << Command(links::OpenFullBrandPage) << support::FullBrandPage;
+    QTest::newRow("co-brand") << Command(links::OpenCoBrandPage) << support::CoBrandPage;
+    QTest::newRow("online help") << Command(links::OpenOnlineHelp) << support::OnlineHelp;
+    QTest::newRow("download") << Command(links::OpenDownloadPage) << support::DownloadPage;
 }
 
 // Each call hands exactly its own address to the opener, again at every call.
@@ -62,7 +54,7 @@ void tst_Links::commandOpensItsPage()
 
 void tst_Links::productSiteAddress()
 {
-    QCOMPARE(links::productSiteAddress(), QStringLiteral("http://" NESTPOSE_PRODUCT_HOST "/"));
+    QCOMPARE(links::productSiteAddress(), support::ProductSite);
     QCOMPARE(links::forumHost(), QStringLiteral(NESTPOSE_FORUM_HOST));
     QCOMPARE(links::helpHost(), QStringLiteral(NESTPOSE_HELP_HOST));
     QCOMPARE(links::productHost(), QStringLiteral(NESTPOSE_PRODUCT_HOST));

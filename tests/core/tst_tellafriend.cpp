@@ -1,4 +1,5 @@
 #include "FormData.h"
+#include "Pages.h"
 #include "SeamFixture.h"
 #include "referral/TellAFriend.h"
 
@@ -188,9 +189,8 @@ void tst_TellAFriend::queryGivesBackEveryValue()
 
     const Referral referral{typed, typed, typed, typed, typed};
     const QList<std::pair<QString, QString>> expected{
-        {u"taf1"_s, received}, {u"taf2"_s, received},
-        {u"taf3"_s, received}, {u"taf4"_s, received},
-        {u"taf5"_s, received}, {u"taf6"_s, QStringLiteral("http://" NESTPOSE_PRODUCT_HOST "/")}};
+        {u"taf1"_s, received}, {u"taf2"_s, received}, {u"taf3"_s, received},
+        {u"taf4"_s, received}, {u"taf5"_s, received}, {u"taf6"_s, support::ProductSite}};
     const QUrl request = referral::referralUrl(referral);
     QVERIFY(request.isValid());
     QCOMPARE(support::formValues(request), expected);

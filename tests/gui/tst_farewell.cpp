@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "FormData.h"
+#include "Pages.h"
 #include "SeamFixture.h"
 #include "forms/frmNagScreen2.h"
 #include "seams/Seams.h"
@@ -297,7 +298,7 @@ void tst_Farewell::forumButtonOpensOnceAndStaysUnticked()
         }
         QVERIFY(!check->isChecked());
         QCOMPARE(m_seams->opened.size(), press);
-        QCOMPARE(m_seams->opened.last(), QUrl(QStringLiteral("http://" NESTPOSE_FORUM_HOST)));
+        QCOMPARE(m_seams->opened.last(), QUrl(support::ForumHome));
     }
 }
 
@@ -313,8 +314,7 @@ void tst_Farewell::catalogueLink()
     QVERIFY(m_seams->opened.isEmpty());
 
     QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(m_seams->opened,
-             QList<QUrl>{QUrl(QStringLiteral("http://" NESTPOSE_FORUM_HOST "/orivanesoftwares"))});
+    QCOMPARE(m_seams->opened, QList<QUrl>{QUrl(support::SoftwareCatalogue)});
     QVERIFY(m_window && m_window->isVisible());
 }
 
@@ -517,7 +517,7 @@ void tst_Farewell::submission_data()
     QTest::addColumn<QStringList>("sent"); // taf1 to taf6, decoded
 
     const QString proper = u"Please Enter Proper Email Address"_s;
-    const QString site = QStringLiteral("http://" NESTPOSE_PRODUCT_HOST "/");
+    const QString site = support::ProductSite;
     const Entry ann{u"txtName"_s, u"Ann"_s};
     const Entry annMail{u"txtEmail"_s, u"ann@mail.example"_s};
     const Entry bob{u"txtFriendName"_s, u"Bob"_s};

@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "Pages.h"
 #include "SeamFixture.h"
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
@@ -412,20 +413,14 @@ void tst_frmMain::links_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("url");
 
-    // The hosts as the build was configured, not as the code under test reports them.
-    const QString forum = QStringLiteral("http://" NESTPOSE_FORUM_HOST);
-    const QString help = QStringLiteral("http://" NESTPOSE_HELP_HOST);
-    const QString product = QStringLiteral("http://" NESTPOSE_PRODUCT_HOST);
-    QTest::newRow("online help") << "mnuOnline"
-                                 << product + QStringLiteral("/vela-free-nestpose-help.html");
-    QTest::newRow("visit us") << "mnuVisit" << forum;
-    QTest::newRow("update") << "mnuUpdate"
-                            << product + QStringLiteral("/download-vela-free-nestpose.html");
-    QTest::newRow("donate") << "mnuDonate" << help + QStringLiteral("/donate.html");
-    QTest::newRow("forum line") << "Label61" << forum;
-    QTest::newRow("co-brand") << "lblCobrand" << help + QStringLiteral("/co-brand.html");
-    QTest::newRow("full brand") << "lblFullBrand" << help + QStringLiteral("/fully-branded.html");
-    QTest::newRow("result heading") << "Label2" << help + QStringLiteral("/fully-branded.html");
+    QTest::newRow("online help") << "mnuOnline" << support::OnlineHelp;
+    QTest::newRow("visit us") << "mnuVisit" << support::ForumHome;
+    QTest::newRow("update") << "mnuUpdate" << support::DownloadPage;
+    QTest::newRow("donate") << "mnuDonate" << support::DonatePage;
+    QTest::newRow("forum line") << "Label61" << support::ForumHome;
+    QTest::newRow("co-brand") << "lblCobrand" << support::CoBrandPage;
+    QTest::newRow("full brand") << "lblFullBrand" << support::FullBrandPage;
+    QTest::newRow("result heading") << "Label2" << support::FullBrandPage;
 }
 
 void tst_frmMain::links()
@@ -525,11 +520,9 @@ void tst_frmMain::aboutBoxLinks()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(box.lblHomePage, Qt::LeftButton);
     QTest::mouseClick(box.lblCobrand, Qt::LeftButton);
-    const QString forum = QStringLiteral("http://" NESTPOSE_FORUM_HOST);
-    QCOMPARE(opened(), (QStringList{forum, QStringLiteral("http://" NESTPOSE_HELP_HOST
-                                                          "/fully-branded.html")}));
+    QCOMPARE(opened(), (QStringList{support::ForumHome, support::FullBrandPage}));
     QVERIFY(box.isVisible());
-    QCOMPARE(box.lblHomePage->text(), QStringLiteral("Click here to visit ") + forum);
+    QCOMPARE(box.lblHomePage->text(), QStringLiteral("Click here to visit ") + support::ForumHome);
     QCOMPARE(box.lblHomePage->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(box.lblCobrand->cursor().shape(), Qt::PointingHandCursor);
     for (QLabel *label : box.findChildren<QLabel *>()) {
