@@ -31,22 +31,24 @@ nestpose_mingw_runtime_dirs() {
     done
 }
 
-# Wine's 64-bit loader and its server, run directly (not through /usr/bin/wine's wrapper).
-nestpose_wine() {
-    local candidate
-    for candidate in /usr/lib/wine/wine64 /usr/lib/wine/wine; do
+# The first of the candidates that is there to run; what is asked for and its package name
+# the message when none is.
+_nestpose_first_program() {
+    local what=$1 package=$2 candidate
+    shift 2
+    for candidate in "$@"; do
         [ -x "$candidate" ] && { echo "$candidate"; return 0; }
     done
-    echo "No Wine (apt-get install wine64)" >&2
+    echo "No $what (apt-get install $package)" >&2
     return 1
 }
+
+# Wine's 64-bit loader and its server, run directly (not through /usr/bin/wine's wrapper).
+nestpose_wine() {
+    _nestpose_first_program Wine wine64 /usr/lib/wine/wine64 /usr/lib/wine/wine
+}
 nestpose_wineserver() {
-    local candidate
-    for candidate in /usr/lib/wine/wineserver /usr/lib/wine/wineserver64; do
-        [ -x "$candidate" ] && { echo "$candidate"; return 0; }
-    done
-    echo "No wineserver (apt-get install wine64)" >&2
-    return 1
+    _nestpose_first_program wineserver wine64 /usr/lib/wine/wineserver /usr/lib/wine/wineserver64
 }
 
 # ImageMagick's command: magick (ImageMagick 7), or Debian 12's convert-im6.q16.

@@ -236,14 +236,14 @@ class Scenario:
         if got != pages:
             raise Failed(f"the browser got {got},\n  expected {pages}")
 
-    def expect_end(self, what, process):
+    def expect_end(self, what, process, status=0):
         try:
-            status = process.wait(TIMEOUT)
+            ended = process.wait(TIMEOUT)
         except subprocess.TimeoutExpired:
             raise Failed(f"{what}: the program still runs {TIMEOUT:.0f} s later\n"
                          + self.desktop.describe())
-        if status != 0:
-            raise Failed(f"{what}: the program ended with status {status}")
+        if ended != status:
+            raise Failed(f"{what}: the program ended with status {ended}, not {status}")
 
     # The steps.
 
@@ -832,22 +832,18 @@ class Scenario:
 
     # The installer and the uninstaller in the user's language.
 
-    def window_text(self, caption):
-        """The texts the window titled caption shows, read by nestpose-window-text."""
-        status, output = self.prefix.run(self.args.window_text, caption)
-        if status != 0:
-            raise Failed(f'no window "{caption}" to read (status {status}): {output!r}')
-        return [line.strip() for line in output.replace("\r", "").splitlines() if line.strip()]
-
     def expect_texts(self, what, caption, expected):
         """The window titled caption shows every text of expected, whole (a control's text
         may hold more than one line)."""
         seen = []
 
         def shown():
-            seen[:] = [self.window_text(caption)]
-            joined = "\n".join(seen[0])
-            return seen[0] if all(text in joined for text in expected) else None
+            status, output = self.prefix.run(self.args.window_text, caption)
+            seen[:] = [output]
+            texts = [line.strip() for line in output.replace("\r", "").splitlines()
+                     if line.strip()]
+            joined = "\n".join(texts)
+            return texts if status == 0 and all(t in joined for t in expected) else None
         return wait_for(what, shown, describe=lambda: f"  it shows {seen[0] if seen else None}"
                         f"\n  expected {expected}")
 
@@ -878,8 +874,9 @@ class Scenario:
                  describe=lambda: f"  the windows titled {caption}: "
                  f"{self.window_text_or_none(caption)}")
         d.keys("Return")
-        self.expect_end(f"the installer in {language}, cancelled", setup)
-        self.ok(f"Escape, then Enter on \"{words['abort']}\", closed it")
+        # NSIS ends a cancelled installer with status 1.
+        self.expect_end(f"the installer in {language}, cancelled", setup, status=1)
+        self.ok(f"Escape, then Enter on \"{words['abort']}\", closed it (status 1, cancelled)")
 
     def window_text_or_none(self, caption):
         status, output = self.prefix.run(self.args.window_text, caption)

@@ -4,11 +4,14 @@
 //
 //   nestpose-window-text.exe TITLE
 //
-// Every top-level window titled TITLE counts. Exit status 0 when one was found, 1 otherwise.
+// Every top-level window titled TITLE counts; spaces at the end of a title do not (NSIS ends
+// some of its captions with one). Exit status 0 when one was found; 1 otherwise,
+// with the titles of the visible top-level windows on standard error.
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cwctype>
 #include <string>
 
 namespace {
@@ -22,6 +25,13 @@ void print(const std::wstring &text)
                         nullptr);
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);
     std::fputc('\n', stdout);
+}
+
+std::wstring trimmedEnd(std::wstring text)
+{
+    while (!text.empty() && iswspace(text.back()))
+        text.pop_back();
+    return text;
 }
 
 std::wstring textOf(HWND window)
@@ -48,10 +58,26 @@ struct Search
     bool found = false;
 };
 
+BOOL CALLBACK listWindow(HWND window, LPARAM)
+{
+    if (IsWindowVisible(window)) {
+        std::fputs("visible window: ", stderr);
+        const std::wstring title = textOf(window);
+        const int size = WideCharToMultiByte(CP_UTF8, 0, title.c_str(), int(title.size()), nullptr,
+                                             0, nullptr, nullptr);
+        std::string utf8(size_t(size), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, title.c_str(), int(title.size()), utf8.data(), size,
+                            nullptr, nullptr);
+        std::fputs(utf8.c_str(), stderr);
+        std::fputc('\n', stderr);
+    }
+    return TRUE;
+}
+
 BOOL CALLBACK printWindow(HWND window, LPARAM parameter)
 {
     auto *search = reinterpret_cast<Search *>(parameter);
-    if (!IsWindowVisible(window) || textOf(window) != search->title)
+    if (!IsWindowVisible(window) || trimmedEnd(textOf(window)) != trimmedEnd(search->title))
         return TRUE;
     search->found = true;
     print(search->title);
@@ -70,5 +96,7 @@ int wmain(int argc, wchar_t *argv[])
     Search search{argv[1]};
     EnumWindows(printWindow, LPARAM(&search));
     std::fflush(stdout);
+    if (!search.found)
+        EnumWindows(listWindow, 0);
     return search.found ? 0 : 1;
 }
