@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     fontWarmUp.applicationReady();
     // The user's language where the program speaks it; English otherwise.
     startup::installTranslations(QLocale::system().uiLanguages());
-    // The settings and the lock file go by the executable file's own name. No display name
+    // The settings and the lock go by the executable file's own name. No display name
     // is set: some platforms would add it to every window caption.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orivane.nestpose"));
     const QIcon icon = startup::windowIcon();

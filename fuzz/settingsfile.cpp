@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size())
                 std::abort();
         }
-        seams::setSettingsFile(path);
+        seams::setSettingsLocation(path);
         seams::setClock([] { return Today; });
 
         const Run first = remind(yes);

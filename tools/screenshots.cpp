@@ -3,13 +3,13 @@
 // English goes into the folder itself, each translation into a folder of its own named
 // after its language (de, pt_BR, ...).
 
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
 #include "quiz/PositionCatalogue.h"
 #include "result/ResultCard.h"
 #include "seams/Seams.h"
 #include "startup/Translations.h"
-#include "windows/frmAbout.h"
-#include "windows/frmMain.h"
-#include "windows/frmNagScreen2.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,14 +65,8 @@ void renderAll(const QString &folder)
 
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->hide();
-    windows::showFarewellScreen();
-    QWidget *farewell = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QStringLiteral("frmNagScreen2"))
-            farewell = top;
-    }
-    if (farewell)
-        save(farewell, folder, QStringLiteral("farewell"));
+    frmNagScreen2 *farewell = forms::showFarewellScreen();
+    save(farewell, folder, QStringLiteral("farewell"));
     // Gone, so that the next language loads them anew.
     delete farewell;
     delete window.data();

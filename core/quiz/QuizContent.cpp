@@ -21,7 +21,7 @@ const std::array<qint16, AnswerCount> AnswerWeight{
 
 namespace {
 
-constexpr std::array<Question, QuestionCount> kQuestions{{
+constexpr std::array<Question, QuestionCount> Questions{{
     {QT_TRANSLATE_NOOP("Quiz", "1. Which texture do you most love to touch?"), 0, 4},
     {QT_TRANSLATE_NOOP("Quiz", "2. How do you like your trousers or skirts to fit?"), 4, 4},
     {QT_TRANSLATE_NOOP("Quiz", "3. Which animal with a pouch is your favourite?"), 8, 4},
@@ -37,7 +37,7 @@ constexpr std::array<Question, QuestionCount> kQuestions{{
     {QT_TRANSLATE_NOOP("Quiz", "12. Do you like the smell of fresh spray paint?"), 44, 2},
 }};
 
-constexpr std::array<const char *, AnswerCount> kAnswers{
+constexpr std::array<const char *, AnswerCount> Answers{
     // 1
     QT_TRANSLATE_NOOP("Quiz", "The soft fur of a puppy or a kitten"),
     QT_TRANSLATE_NOOP("Quiz", "A metal key held until it is warm"),
@@ -102,27 +102,27 @@ constexpr std::array<const char *, AnswerCount> kAnswers{
 
 const std::array<Question, QuestionCount> &questions()
 {
-    return kQuestions;
+    return Questions;
 }
 
 QString questionText(int questionIndex)
 {
     if (questionIndex < 0 || questionIndex >= QuestionCount)
         return {};
-    return QCoreApplication::translate("Quiz", kQuestions[std::size_t(questionIndex)].text);
+    return QCoreApplication::translate("Quiz", Questions[std::size_t(questionIndex)].text);
 }
 
 QString answerText(int answerIndex)
 {
     if (answerIndex < 0 || answerIndex >= AnswerCount)
         return {};
-    return QCoreApplication::translate("Quiz", kAnswers[std::size_t(answerIndex)]);
+    return QCoreApplication::translate("Quiz", Answers[std::size_t(answerIndex)]);
 }
 
 int questionOfAnswer(int answerIndex)
 {
     for (int q = QuestionCount - 1; q >= 0; --q) {
-        if (answerIndex >= kQuestions[std::size_t(q)].firstAnswer)
+        if (answerIndex >= Questions[std::size_t(q)].firstAnswer)
             return q;
     }
     return 0;

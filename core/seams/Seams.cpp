@@ -46,7 +46,7 @@ MessagePresenter g_presenter = answerWithoutAsking;
 SaveFileChooser g_saveFileChooser = chooseNothing;
 Clock g_clock = systemToday;
 RandomSource g_random = globalRandom;
-QString g_settingsFile;
+QString g_settingsLocation;
 QString g_lockLocation;
 QString g_picturesFolder;
 ProcessEnder g_ender = leaveEventLoop;
@@ -117,14 +117,14 @@ int randomInRange(int low, int high)
     return low + int(std::floor(double(high - low + 1) * nextRandom()));
 }
 
-void setSettingsFile(const QString &location)
+void setSettingsLocation(const QString &location)
 {
-    g_settingsFile = location;
+    g_settingsLocation = location;
 }
 
-QString settingsFile()
+QString settingsLocation()
 {
-    return g_settingsFile;
+    return g_settingsLocation;
 }
 
 void setLockLocation(const QString &location)
@@ -174,7 +174,7 @@ void restoreDefaults()
     setSaveFileChooser({});
     setClock({});
     setRandomSource({});
-    setSettingsFile({});
+    setSettingsLocation({});
     setLockLocation({});
     setPicturesFolder({});
     setProcessEnder({});

@@ -74,8 +74,8 @@ int randomInRange(int low, int high);
 
 // Where the per-user settings live: an INI file, or on Windows a registry key
 // ("HKEY_CURRENT_USER\Software\..."). Empty, the default, means the platform's own place.
-void setSettingsFile(const QString &location);
-QString settingsFile();
+void setSettingsLocation(const QString &location);
+QString settingsLocation();
 
 // Where the one-copy lock lives: a file path on Unix, a mutex name on Windows
 // ("Local\..."). Empty, the default, means the platform's own place.

@@ -34,7 +34,7 @@ QString shifted(const QString &text, int offset)
 
 std::unique_ptr<QSettings> openStore()
 {
-    const QString location = seams::settingsFile();
+    const QString location = seams::settingsLocation();
     if (!location.isEmpty()) {
 #ifdef Q_OS_WIN
         if (location.startsWith(QStringLiteral("HKEY_")))
@@ -128,7 +128,7 @@ bool WriteSetting(const QString &key, const QString &value)
     return false;
 }
 
-QString settingsLocation()
+QString storeLocation()
 {
     return openStore()->fileName();
 }

@@ -3,8 +3,8 @@
 // The per-user settings store. Values live in section "Settings" under the
 // application's name: in the registry (HKCU\Software\VelaFreeNestpose) on Windows,
 // in an INI file in the per-user config folder (VelaFreeNestpose.conf) elsewhere,
-// or in the INI file named by seams::settingsFile() when one is set, such as the
-// file beside a program started from a portable folder (VelaFreeNestpose.ini).
+// or where seams::settingsLocation() says when it is set, such as the INI file beside
+// a program started from a portable folder (VelaFreeNestpose.ini).
 // Key names and values are kept scrambled; the section and the file name are not.
 
 #include <QString>
@@ -33,7 +33,7 @@ QString ReadSetting(const QString &key);
 bool WriteSetting(const QString &key, const QString &value);
 
 // Where the store lives: a file path, or the registry key on Windows.
-QString settingsLocation();
+QString storeLocation();
 
 // The file that marks a program folder as portable, such as the copy from the portable zip
 // that a user carries on a USB stick: started from there, the program keeps its settings

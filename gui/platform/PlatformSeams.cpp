@@ -161,7 +161,7 @@ void installSeams(const QString &portableSettingsFile)
 {
     using namespace seams;
     if (!portableSettingsFile.isEmpty()) {
-        setSettingsFile(portableSettingsFile);
+        setSettingsLocation(portableSettingsFile);
         qCInfo(lcSettings) << "Started from a portable folder: the settings live in"
                            << portableSettingsFile;
     }

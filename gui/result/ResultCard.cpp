@@ -65,15 +65,15 @@ QList<CardText> cardTexts(int positionIndex)
     const int top = picture.top() + std::max(0, (picture.height() - textHeight) / 2);
 
     return {
-        {heading(), cardFont(9.75, theme::Bold | theme::Underline), theme::white,
+        {heading(), cardFont(9.75, theme::Bold | theme::Underline), theme::White,
          QRect(Margin, top + 8, TextWidth, 20), centred},
-        {quiz::positionName(positionIndex), cardFont(12, theme::Bold), theme::cyan,
+        {quiz::positionName(positionIndex), cardFont(12, theme::Bold), theme::Cyan,
          QRect(Margin, top + 36, TextWidth, 24), centred},
-        {interpretation, interpretationFont, theme::white,
+        {interpretation, interpretationFont, theme::White,
          QRect(QPoint(Margin, top + InterpretationTop),
                QPoint(Margin + TextWidth - 1, picture.bottom())),
          wrapped},
-        {QStringLiteral("Vela Nestpose"), cardFont(8.25), theme::silver,
+        {QStringLiteral("Vela Nestpose"), cardFont(8.25), theme::Silver,
          QRect(0, picture.bottom() + 12, cardSize().width(), 16), centred},
     };
 }
@@ -82,7 +82,7 @@ QImage drawCard(int positionIndex, qreal scale)
 {
     const QSize size = cardSize();
     QImage card((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
-    card.fill(theme::darkBrown);
+    card.fill(theme::DarkBrown);
 
     QPainter painter(&card);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
@@ -93,7 +93,7 @@ QImage drawCard(int positionIndex, qreal scale)
     const QPixmap picture = pictures::picture(pictures::itemOf(positionIndex), scale);
     if (!picture.isNull())
         painter.drawPixmap(QRectF(box.adjusted(1, 1, -1, -1)), picture, QRectF(picture.rect()));
-    painter.setPen(QPen(theme::white, 1));
+    painter.setPen(QPen(theme::White, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
 

@@ -17,7 +17,7 @@
 
 #ifndef Q_OS_WIN
 
-InstanceLock::InstanceLock(const QString &path) : m_path(path) {}
+InstanceLock::InstanceLock(const QString &location) : m_location(location) {}
 
 InstanceLock::~InstanceLock()
 {
@@ -32,7 +32,7 @@ InstanceLock::Result InstanceLock::tryLock()
         return Result::Taken;
     // Never through a link: in a shared temporary folder somebody else's link could
     // otherwise point this program at one of the user's files.
-    const int fd = ::open(QFile::encodeName(m_path).constData(),
+    const int fd = ::open(QFile::encodeName(m_location).constData(),
                           O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return Result::Unavailable;
@@ -56,7 +56,7 @@ InstanceLock::Result InstanceLock::tryLock()
 
 #elif defined(Q_OS_WIN)
 
-InstanceLock::InstanceLock(const QString &path) : m_path(path) {}
+InstanceLock::InstanceLock(const QString &location) : m_location(location) {}
 
 InstanceLock::~InstanceLock()
 {
@@ -71,7 +71,7 @@ InstanceLock::Result InstanceLock::tryLock()
     // Made or opened in one step: when it was there already, another copy holds it. The
     // mutex is never owned; that it exists is the lock.
     const HANDLE mutex =
-        ::CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t *>(m_path.utf16()));
+        ::CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t *>(m_location.utf16()));
     if (!mutex)
         return Result::Unavailable; // the name is taken by another kind of object, or refused
     if (::GetLastError() == ERROR_ALREADY_EXISTS) {

@@ -17,7 +17,7 @@
 class InstanceLock
 {
 public:
-    explicit InstanceLock(const QString &path);
+    explicit InstanceLock(const QString &location);
     ~InstanceLock();
     InstanceLock(const InstanceLock &) = delete;
     InstanceLock &operator=(const InstanceLock &) = delete;
@@ -30,11 +30,11 @@ public:
     };
     Result tryLock();
 
-    // The lock file's path, or on Windows the mutex's name.
-    QString fileName() const { return m_path; }
+    // Where the lock lives: the lock file's path, or on Windows the mutex's name.
+    QString location() const { return m_location; }
 
 private:
-    QString m_path;
+    QString m_location;
 #ifdef Q_OS_WIN
     void *m_mutex = nullptr;
 #else

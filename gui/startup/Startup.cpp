@@ -2,9 +2,9 @@
 
 #include "common/AppInfo.h"
 #include "common/Logging.h"
+#include "forms/frmMain.h"
 #include "seams/Seams.h"
 #include "settings/UpdateReminder.h"
-#include "windows/frmMain.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -21,7 +21,7 @@ int CoBrand_Randomize(frmMain &form)
     return intCoBrandRandomNumber;
 }
 
-QString instanceLockPath()
+QString instanceLockLocation()
 {
     if (const QString location = seams::lockLocation(); !location.isEmpty())
         return location;
@@ -42,7 +42,7 @@ QString instanceLockPath()
 
 } // namespace startup
 
-Startup::Startup(const QString &lockPath) : m_lock(lockPath) {}
+Startup::Startup(const QString &lockLocation) : m_lock(lockLocation) {}
 
 Startup::~Startup()
 {
@@ -66,8 +66,8 @@ bool Startup::lockForThisCopy()
     }
     // The lock cannot be made at all (no folder, no room, a folder by its name): run
     // unguarded rather than not at all.
-    qCInfo(lcInstance) << "Running without the one-copy guard: cannot make the lock file"
-                       << m_lock.fileName();
+    qCInfo(lcInstance) << "Running without the one-copy guard: cannot make the lock"
+                       << m_lock.location();
     return true;
 }
 

@@ -20,7 +20,7 @@ int CoBrand_Randomize(frmMain &form);
 // The lock of the running copy, named after the program: on Unix a file in the per-user
 // runtime folder or, lacking one, the temp folder; on Windows a mutex in the session's
 // namespace.
-QString instanceLockPath();
+QString instanceLockLocation();
 
 } // namespace startup
 
@@ -29,7 +29,7 @@ QString instanceLockPath();
 class Startup
 {
 public:
-    explicit Startup(const QString &lockPath = startup::instanceLockPath());
+    explicit Startup(const QString &lockLocation = startup::instanceLockLocation());
     ~Startup();
     Startup(const Startup &) = delete;
     Startup &operator=(const Startup &) = delete;

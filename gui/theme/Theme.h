@@ -22,16 +22,16 @@ class QWidget;
 
 namespace theme {
 
-inline const QColor darkBrown{63, 43, 35};
-inline const QColor cyan{0, 255, 255};
-inline const QColor lightCyan{128, 255, 255};
-inline const QColor red{255, 0, 0};
-inline const QColor yellow{255, 255, 0};
-inline const QColor white{255, 255, 255};
-inline const QColor silver{192, 192, 192};
-inline const QColor navy{0, 0, 128};
-inline const QColor linkBlue{0, 0, 192};
-inline const QColor exitButtonFace{124, 165, 231};
+inline const QColor DarkBrown{63, 43, 35};
+inline const QColor Cyan{0, 255, 255};
+inline const QColor LightCyan{128, 255, 255};
+inline const QColor Red{255, 0, 0};
+inline const QColor Yellow{255, 255, 0};
+inline const QColor White{255, 255, 255};
+inline const QColor Silver{192, 192, 192};
+inline const QColor Navy{0, 0, 128};
+inline const QColor LinkBlue{0, 0, 192};
+inline const QColor ExitButtonFace{124, 165, 231};
 
 constexpr int px(int twips)
 {

@@ -26,8 +26,9 @@ ManifestDPIAware true
 !define PRODUCT "Vela Nestpose"
 !define PUBLISHER "Orivane Softwares"
 !define EXE "VelaFreeNestpose.exe"
-; The "Apps & features" entry, and the key the program's own settings live under, which an
-; uninstall leaves alone.
+; The "Apps & features" entry of the current user, which the uninstaller removes again. (The
+; program's own settings live under another key, HKCU\Software\VelaFreeNestpose, which the
+; uninstall leaves alone.)
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\VelaNestpose"
 !define UNINSTALLER "Uninstall Vela Nestpose.exe"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"

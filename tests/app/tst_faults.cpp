@@ -29,13 +29,27 @@ class tst_Faults : public QObject
 
     std::unique_ptr<ProgramHome> m_home;
 
-    // The program comes up, keeps running and shows nothing; a second copy is still
-    // kept out, so the one-copy guard works too.
-    void runsAndKeepsASecondCopyOut(const QProcessEnvironment &env)
+    // How a test sees that the program has got past its one-copy guard: it holds the lock
+    // in the home's runtime folder, or, where the lock lives elsewhere, the first run has
+    // stored its day, which it does once it holds the lock.
+    enum class Up
+    {
+        HoldsTheLock,
+        StoredItsDay
+    };
+    bool isUp(const QProcess *process, Up up) const
+    {
+        return up == Up::HoldsTheLock ? m_home->holdsTheLock(process)
+                                      : QFile::exists(m_home->settingsLocation());
+    }
+
+    // The program comes up, keeps running and shows nothing; a second copy is still kept
+    // out, so the one-copy guard works too.
+    void runsAndKeepsASecondCopyOut(const QProcessEnvironment &env, Up up)
     {
         QProcess *first = m_home->start(env);
         QVERIFY(first->waitForStarted());
-        QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT(isUp(first, up) || first->state() != QProcess::Running, 20000);
         QCOMPARE(first->state(), QProcess::Running);
         QCOMPARE(m_home->messages(), QStringList());
 
@@ -86,11 +100,11 @@ void tst_Faults::settingsLocationUnusable()
 #endif
 
     const QString blockerPath = m_home->path(blocker);
-    QVERIFY(makeBlocker(blockerPath));
+    QVERIFY(support::makeBlocker(blockerPath));
     QProcessEnvironment env = m_home->environment();
     env.insert(u"XDG_CONFIG_HOME"_s, m_home->path(configHome));
 
-    runsAndKeepsASecondCopyOut(env);
+    runsAndKeepsASecondCopyOut(env, Up::HoldsTheLock);
     if (blocker.endsWith(u'/'))
         QVERIFY(QFileInfo(blockerPath).isDir());
     else
@@ -110,7 +124,7 @@ void tst_Faults::settingsOnAFullFileSystem()
     QProcessEnvironment env = m_home->environment();
     env.insert(u"XDG_CONFIG_HOME"_s, full.filePath(u"config"_s));
 
-    runsAndKeepsASecondCopyOut(env);
+    runsAndKeepsASecondCopyOut(env, Up::HoldsTheLock);
     const QString conf = full.filePath(u"config/VelaFreeNestpose.conf"_s);
     QVERIFY(!QFileInfo::exists(conf) || QFileInfo(conf).size() == 0);
 }
@@ -138,8 +152,8 @@ void tst_Faults::runtimeFolderUnusable()
     QProcessEnvironment env = m_home->environment();
     env.insert(u"XDG_RUNTIME_DIR"_s, runtime);
 
-    runsAndKeepsASecondCopyOut(env);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_home->settingsFile()), 20000);
+    // The lock goes where Qt finds a runtime folder instead; the settings stay where they were.
+    runsAndKeepsASecondCopyOut(env, Up::StoredItsDay);
 }
 
 void tst_Faults::homeUnset()
@@ -150,8 +164,8 @@ void tst_Faults::homeUnset()
     QProcessEnvironment env = m_home->environment();
     env.remove(u"HOME"_s);
 
-    runsAndKeepsASecondCopyOut(env);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_home->settingsFile()), 20000);
+    runsAndKeepsASecondCopyOut(env, Up::HoldsTheLock);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_home->settingsLocation()), 20000);
 }
 
 // Twenty copies started at once: exactly one runs, every other one says so and ends.
@@ -179,7 +193,8 @@ void tst_Faults::burstOfTwentyCopies()
     }
     QVERIFY(running);
     QTRY_VERIFY_WITH_TIMEOUT(m_home->holdsTheLock(running), 20000);
-    QTest::qWait(500);
+    // It goes on past the guard: the first run stores its day.
+    QTRY_VERIFY_WITH_TIMEOUT(m_home->storedSettings().size() == 2, 20000);
     QCOMPARE(running->state(), QProcess::Running);
     QCOMPARE(ended(), 19);
     QCOMPARE(m_home->messages(), QStringList(19, AlreadyRunning));

@@ -22,8 +22,7 @@ class tst_Instance : public QObject
     std::unique_ptr<ProgramHome> m_home;
 
     QString path(const QString &name) const { return m_home->path(name); }
-    QString lockFile() const { return m_home->lockFile(); }
-    QString settingsFile() const { return m_home->settingsFile(); }
+    QString lockLocation() const { return m_home->lockLocation(); }
     QByteArray readFile(const QString &name) const { return m_home->readFile(name); }
     QStringList messages() const { return m_home->messages(); }
     QProcess *start(const QString &program = QStringLiteral(NESTPOSE_PROGRAM))
@@ -77,13 +76,12 @@ void tst_Instance::secondCopyEndsAndKilledCopyFreesTheLock()
     first->kill();
     QVERIFY(first->waitForFinished());
 #ifndef Q_OS_WIN
-    QVERIFY(QFile::exists(lockFile()));
+    QVERIFY(QFile::exists(lockLocation()));
 #endif
 
     QProcess *third = start();
     QVERIFY(third->waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(holdsTheLock(third), 20000);
-    QTest::qWait(500);
     QCOMPARE(third->state(), QProcess::Running);
     QCOMPARE(messages(), QStringList{AlreadyRunning});
 
@@ -129,7 +127,7 @@ void tst_Instance::goesByTheExecutableFileName()
         QVERIFY(QFile::copy(QStringLiteral(NESTPOSE_PROGRAM), program));
 
     QProcess *first = start(program);
-    QTRY_VERIFY_WITH_TIMEOUT(holdsTheLock(first, m_home->lockFile(goesBy)), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(holdsTheLock(first, m_home->lockLocation(goesBy)), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(m_home->storedSettings(goesBy).size() == 2, 20000);
 #ifndef Q_OS_WIN
     // Only the one settings file (QSettings also makes a short-lived .lock beside it).

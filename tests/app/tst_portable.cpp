@@ -185,10 +185,10 @@ void tst_Portable::readOnlyStick()
 
     QProcess *first = m_home->start(program);
     QVERIFY(first->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_home->holdsTheLock(first), 20000);
     // Asked and answered Yes, the reminder cannot store the day: no page opens.
     const QStringList asked = stored ? QStringList{Reminder} : QStringList();
     QTRY_COMPARE_WITH_TIMEOUT(m_home->messages(), asked, 20000);
-    QTest::qWait(1500);
     QCOMPARE(first->state(), QProcess::Running);
     QCOMPARE(m_home->messages(), asked);
 

@@ -36,6 +36,17 @@ void tst_Language::pickLanguage_data()
     QTest::newRow("German before English: German") << QStringList{u"de-AT"_s, u"en"_s} << u"de"_s;
     QTest::newRow("only languages not spoken") << QStringList{u"zh-CN"_s, u"ja"_s} << QString();
     QTest::newRow("capitals") << QStringList{u"NL-be"_s} << u"nl"_s;
+    // Letter case counts nowhere in a language tag, in the language or in the region.
+    QTest::newRow("capitals, region in small letters") << QStringList{u"DE-de"_s} << u"de"_s;
+    QTest::newRow("Brazilian Portuguese in small letters") << QStringList{u"pt-br"_s} << u"pt_BR"_s;
+    QTest::newRow("Brazilian Portuguese in capitals, underscore")
+        << QStringList{u"PT_BR"_s} << u"pt_BR"_s;
+    QTest::newRow("Portuguese in capitals, no region") << QStringList{u"PT"_s} << u"pt_BR"_s;
+    QTest::newRow("English in capitals stops the search")
+        << QStringList{u"EN-us"_s, u"de"_s} << QString();
+    QTest::newRow("Latin American Spanish in capitals") << QStringList{u"ES-419"_s} << u"es_419"_s;
+    QTest::newRow("Mexican Spanish, region in small letters")
+        << QStringList{u"es-mx"_s} << u"es_419"_s;
     QTest::newRow("empty entries passed over") << QStringList{QString(), u"it"_s} << u"it"_s;
     // Spanish: Latin America's for the Americas, Spain's for Spain and where no region is
     // given (plain "es" is the Spanish of Spain in the Unicode locale data).

@@ -38,7 +38,9 @@ class tst_Scoring : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void questionnaireShape();
+    void questionnaire_data();
+    void questionnaire();
+    void answerWeights();
     void catalogueContent();
     void resultTable_data();
     void resultTable();
@@ -49,26 +51,47 @@ private Q_SLOTS:
     void everyOneAnswerPerQuestionCombination();
 };
 
-void tst_Scoring::questionnaireShape()
+void tst_Scoring::questionnaire_data()
 {
-    const auto &questions = quiz::questions();
-    int nextAnswer = 0;
-    for (int q = 0; q < quiz::QuestionCount; ++q) {
-        const auto &question = questions[std::size_t(q)];
-        const QString prefix = QString::number(q + 1) + QStringLiteral(". ");
-        const QString text = quiz::questionText(q);
-        QVERIFY2(text.startsWith(prefix), qPrintable(text));
-        QVERIFY(text.size() > prefix.size() + 10);
-        QCOMPARE(question.firstAnswer, nextAnswer);
-        QCOMPARE(question.answerCount, q == 11 ? 2 : 4);
-        for (int a = question.firstAnswer; a < question.firstAnswer + question.answerCount; ++a) {
-            QVERIFY(!quiz::answerText(a).isEmpty());
-            QCOMPARE(quiz::questionOfAnswer(a), q);
-        }
-        nextAnswer += question.answerCount;
-    }
-    QCOMPARE(nextAnswer, quiz::AnswerCount);
+    QTest::addColumn<int>("question"); // 1 to 12
+    QTest::addColumn<AnswerList>("answers");
 
+    QTest::newRow("question 1") << 1 << AnswerList{0, 1, 2, 3};
+    QTest::newRow("question 2") << 2 << AnswerList{4, 5, 6, 7};
+    QTest::newRow("question 3") << 3 << AnswerList{8, 9, 10, 11};
+    QTest::newRow("question 4") << 4 << AnswerList{12, 13, 14, 15};
+    QTest::newRow("question 5") << 5 << AnswerList{16, 17, 18, 19};
+    QTest::newRow("question 6") << 6 << AnswerList{20, 21, 22, 23};
+    QTest::newRow("question 7") << 7 << AnswerList{24, 25, 26, 27};
+    QTest::newRow("question 8") << 8 << AnswerList{28, 29, 30, 31};
+    QTest::newRow("question 9") << 9 << AnswerList{32, 33, 34, 35};
+    QTest::newRow("question 10") << 10 << AnswerList{36, 37, 38, 39};
+    QTest::newRow("question 11") << 11 << AnswerList{40, 41, 42, 43};
+    QTest::newRow("question 12") << 12 << AnswerList{44, 45};
+}
+
+// Each question begins with its number and owns its answers, top answer first.
+void tst_Scoring::questionnaire()
+{
+    QFETCH(int, question);
+    QFETCH(AnswerList, answers);
+
+    const int q = question - 1;
+    const auto &shape = quiz::questions()[std::size_t(q)];
+    QCOMPARE(shape.firstAnswer, answers.first());
+    QCOMPARE(shape.answerCount, int(answers.size()));
+    const QString prefix = QString::number(question) + QStringLiteral(". ");
+    const QString text = quiz::questionText(q);
+    QVERIFY2(text.startsWith(prefix), qPrintable(text));
+    QVERIFY(text.size() > prefix.size() + 10);
+    for (int a : answers) {
+        QVERIFY(!quiz::answerText(a).isEmpty());
+        QCOMPARE(quiz::questionOfAnswer(a), q);
+    }
+}
+
+void tst_Scoring::answerWeights()
+{
     const QList<qint16> expected{4, 3, 2, 1, 1, 3, 2, 4, 1, 3, 2, 4, 3, 2, 4, 1,
                                  3, 4, 1, 2, 3, 1, 2, 4, 2, 3, 4, 4, 3, 1, 2, 4,
                                  2, 4, 3, 1, 3, 2, 1, 4, 2, 3, 1, 4, 4, 1};

@@ -244,7 +244,7 @@ void tst_Settings::storeThatCannotBeWritten()
         QFile file(blockerPath);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    seams::setSettingsFile(m_seams->folder.filePath(store));
+    seams::setSettingsLocation(m_seams->folder.filePath(store));
 
     QVERIFY(!settings::WriteSetting(QStringLiteral("Install"), QStringLiteral("1")));
     QVERIFY(settings::ReadSetting(QStringLiteral("Install")).isEmpty());
@@ -267,7 +267,7 @@ void tst_Settings::storeOnAFullFileSystem()
     FullFileSystem full;
     if (!full.mounted())
         QSKIP(qPrintable(full.reason()));
-    seams::setSettingsFile(full.filePath(QStringLiteral("store.conf")));
+    seams::setSettingsLocation(full.filePath(QStringLiteral("store.conf")));
     QVERIFY(settings::WriteSetting(QStringLiteral("Install"), QStringLiteral("3")));
     {
         QFile file(full.filePath(QStringLiteral("store.conf")));
@@ -292,10 +292,10 @@ void tst_Settings::defaultLocationIsInTheUserConfigFolder()
     // The current user's key of the executable's name, the section beneath it, and nothing
     // else (a store opened by organisation alone would file it under OrganizationDefaults).
     // Here the executable is this test.
-    seams::setSettingsFile({});
+    seams::setSettingsLocation({});
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const QString key = u"HKEY_CURRENT_USER\\Software\\"_s + name;
-    QCOMPARE(settings::settingsLocation(), u"\\"_s + key);
+    QCOMPARE(settings::storeLocation(), u"\\"_s + key);
     QVERIFY(settings::WriteSetting(u"Install"_s, u"7"_s));
     {
         QSettings registry(key, QSettings::NativeFormat);
@@ -308,10 +308,10 @@ void tst_Settings::defaultLocationIsInTheUserConfigFolder()
 #else
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_seams->folder.path()));
-    seams::setSettingsFile({});
+    seams::setSettingsLocation({});
     // The store goes by the executable's own file name (the program's tests start it
     // renamed and through a link); here that file is this test.
-    const QString location = settings::settingsLocation();
+    const QString location = settings::storeLocation();
     qputenv("XDG_CONFIG_HOME", saved);
     const QString expected =
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + u".conf"_s;
@@ -389,7 +389,7 @@ void tst_Settings::portableFirstRunBesideTheProgram()
     QVERIFY(QDir().mkpath(program));
     QVERIFY(makeFile(program + u"/.portable"_s));
     const QString file = settings::portableSettingsFile(program);
-    seams::setSettingsFile(file);
+    seams::setSettingsLocation(file);
 
     settings::RunUpdateReminder();
 
@@ -433,7 +433,7 @@ void tst_Settings::portableFolderReadOnly()
     QVERIFY(makeFile(stick.filePath(u".portable"_s)));
     const QString file = settings::portableSettingsFile(stick.path());
     QCOMPARE(file, stick.filePath(programName() + u".ini"_s));
-    seams::setSettingsFile(file);
+    seams::setSettingsLocation(file);
     if (stored) {
         QVERIFY(settings::WriteSetting(u"Install"_s, u"-3"_s));
         QVERIFY(settings::WriteSetting(u"Duration"_s, u"2020-01-01"_s));

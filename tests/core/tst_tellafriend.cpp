@@ -1,6 +1,6 @@
 #include "FormData.h"
+#include "Pages.h"
 #include "SeamFixture.h"
-#include "links/Links.h"
 #include "referral/TellAFriend.h"
 
 #include <QTest>
@@ -146,10 +146,8 @@ void tst_TellAFriend::requestCarriesValuesPercentEncoded()
     QCOMPARE(m_seams->opened.size(), 1);
     QCOMPARE(m_seams->opened.at(0), referral::referralUrl(texts.trimmed()));
 
-    const QByteArray forum = links::forumHost().toLatin1();
-    const QByteArray product = QUrl::toPercentEncoding(links::productHost());
-    const QByteArray expected = "http://" + forum +
-                                "/zelt-refer-a-friend.php"
+    const QByteArray product = QUrl::toPercentEncoding(QStringLiteral(NESTPOSE_PRODUCT_HOST));
+    const QByteArray expected = "http://" NESTPOSE_FORUM_HOST "/zelt-refer-a-friend.php"
                                 "?taf1=A%26B%3DC"
                                 "&taf2=a%2Bb%40mail.example"
                                 "&taf3=100%25%20%231%0D%0ALi%20%E6%9D%8E"
@@ -192,7 +190,7 @@ void tst_TellAFriend::queryGivesBackEveryValue()
     const Referral referral{typed, typed, typed, typed, typed};
     const QList<std::pair<QString, QString>> expected{
         {u"taf1"_s, received}, {u"taf2"_s, received}, {u"taf3"_s, received},
-        {u"taf4"_s, received}, {u"taf5"_s, received}, {u"taf6"_s, links::productSiteAddress()}};
+        {u"taf4"_s, received}, {u"taf5"_s, received}, {u"taf6"_s, support::ProductSite}};
     const QUrl request = referral::referralUrl(referral);
     QVERIFY(request.isValid());
     QCOMPARE(support::formValues(request), expected);

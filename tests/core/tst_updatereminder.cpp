@@ -1,5 +1,5 @@
+#include "Pages.h"
 #include "SeamFixture.h"
-#include "links/Links.h"
 #include "settings/Settings.h"
 #include "settings/UpdateReminder.h"
 
@@ -200,7 +200,7 @@ void tst_UpdateReminder::reminder()
     QCOMPARE(m_opened.size(), opened ? 1 : 0);
     if (opened) {
         // Both writes were done before the page was opened.
-        QCOMPARE(m_opened.constFirst().url, links::downloadPageUrl());
+        QCOMPARE(m_opened.constFirst().url, QUrl(support::DownloadPage));
         QCOMPARE(m_opened.constFirst().install, installAfter);
         QCOMPARE(m_opened.constFirst().duration, durationAfter);
     }

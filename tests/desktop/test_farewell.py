@@ -20,6 +20,7 @@ question) and real key presses, one line per step:
 Run it through CTest (desktop_farewell), which passes the program and the configured hosts:
     ctest --test-dir build/test -R desktop_farewell --output-on-failure
 or by hand:
+    PYTHONPATH=tests/support \\
     tests/desktop/test_farewell.py --program build/test/VelaFreeNestpose \\
         --forum-host forum.orivane.example --product-host nestpose.orivane.example [--keep]
 It needs Xvfb, openbox, xdotool, dbus-daemon, Debian's python3 with python3-xlib and,

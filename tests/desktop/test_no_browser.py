@@ -19,6 +19,7 @@ test fails and says so: it does not guess where a link is.
 Run it through CTest (desktop_no_browser), which passes the program and the hosts:
     ctest --test-dir build/test -R desktop_no_browser --output-on-failure
 or by hand:
+    PYTHONPATH=tests/support \\
     tests/desktop/test_no_browser.py --program build/test/VelaFreeNestpose \\
         --forum-host forum.orivane.example --product-host nestpose.orivane.example \\
         --help-host help.orivane.example [--keep]

@@ -25,6 +25,7 @@ that fills the screen (other-window.cpp), opens and is activated after it. One l
 Run it through CTest (desktop_wayland_above_mutter, desktop_wayland_above_kwin):
     ctest --test-dir build/test -R desktop_wayland_above --output-on-failure
 or by hand:
+    PYTHONPATH=tests/support \\
     tests/desktop/test_wayland_above.py --compositor kwin --program build/test/VelaFreeNestpose \\
         --other-window build/test/tests/nestpose-other-window \\
         --forum-host forum.orivane.example --product-host nestpose.orivane.example [--keep]

@@ -19,6 +19,7 @@ mapped into the process (/proc/PID/maps):
 Run it through CTest (desktop_wayland_platform_mutter, desktop_wayland_platform_kwin):
     ctest --test-dir build/test -R desktop_wayland --output-on-failure
 or by hand:
+    PYTHONPATH=tests/support \\
     tests/desktop/test_wayland_platform.py --compositor mutter \\
         --program build/test/VelaFreeNestpose --forum-host forum.orivane.example \\
         --product-host nestpose.orivane.example [--keep]

@@ -4,8 +4,8 @@
 // carried from one measurement to the next. tools/bench-startup prints the numbers.
 
 #include "SeamFixture.h"
+#include "forms/frmMain.h"
 #include "widgets/PicturePane.h"
-#include "windows/frmMain.h"
 
 #include <QApplication>
 #include <QPixmapCache>

@@ -1,11 +1,11 @@
 #include "Controls.h"
 #include "FormData.h"
+#include "Pages.h"
 #include "SeamFixture.h"
-#include "links/Links.h"
+#include "forms/frmNagScreen2.h"
 #include "seams/Seams.h"
 #include "shutdown/Shutdown.h"
 #include "widgets/PromptedField.h"
-#include "windows/frmNagScreen2.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -71,11 +71,8 @@ class tst_Farewell : public QObject
     // Shows the screen the way the quiz window's closing step does.
     void showScreen()
     {
-        windows::showFarewellScreen();
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == u"frmNagScreen2")
-                m_window = window;
-        }
+        forms::showFarewellScreen();
+        m_window = support::topLevelWindow(u"frmNagScreen2"_s);
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
@@ -169,11 +166,9 @@ void tst_Farewell::shownCentredOnTop()
     // Showing it again brings back the same window, without a second load.
     seams::setRandomSource([] { return 0.99; });
     const QString message = control<QLabel>(QStringLiteral("Label2"))->text();
-    windows::showFarewellScreen();
-    int screens = 0;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        screens += w->objectName() == u"frmNagScreen2" && w->isVisible();
-    QCOMPARE(screens, 1);
+    forms::showFarewellScreen();
+    QCOMPARE(support::topLevelWindows(u"frmNagScreen2"_s), QList<QWidget *>{m_window.data()});
+    QVERIFY(m_window->isVisible());
     QCOMPARE(control<QLabel>(QStringLiteral("Label2"))->text(), message);
 }
 
@@ -196,7 +191,7 @@ void tst_Farewell::supportMessage_data()
     QTest::addColumn<double>("random");
     QTest::addColumn<QString>("message");
 
-    const QString forum = links::forumHost();
+    const QString forum = QStringLiteral(NESTPOSE_FORUM_HOST);
     const QString first =
         QStringLiteral("Orivane Softwares, such as this can be created and maintained only with "
                        "your support. The best way to support Orivane is to visit ") +
@@ -289,8 +284,7 @@ void tst_Farewell::forumButtonOpensOnceAndStaysUnticked()
     showScreen();
     auto *check = control<QPushButton>(QStringLiteral("Check1"));
     QVERIFY(check->isCheckable());
-    QCOMPARE(check->text(),
-             QStringLiteral("Click Here To Visit ") + links::forumHost() + QStringLiteral(" Now"));
+    QCOMPARE(check->text(), QStringLiteral("Click Here To Visit " NESTPOSE_FORUM_HOST " Now"));
     QCOMPARE(check->cursor().shape(), Qt::PointingHandCursor);
 
     for (int press = 1; press <= 2; ++press) {
@@ -304,7 +298,7 @@ void tst_Farewell::forumButtonOpensOnceAndStaysUnticked()
         }
         QVERIFY(!check->isChecked());
         QCOMPARE(m_seams->opened.size(), press);
-        QCOMPARE(m_seams->opened.last(), links::forumHomeUrl());
+        QCOMPARE(m_seams->opened.last(), QUrl(support::ForumHome));
     }
 }
 
@@ -320,7 +314,7 @@ void tst_Farewell::catalogueLink()
     QVERIFY(m_seams->opened.isEmpty());
 
     QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(m_seams->opened, QList<QUrl>{links::softwareCatalogUrl()});
+    QCOMPARE(m_seams->opened, QList<QUrl>{QUrl(support::SoftwareCatalogue)});
     QVERIFY(m_window && m_window->isVisible());
 }
 
@@ -523,7 +517,7 @@ void tst_Farewell::submission_data()
     QTest::addColumn<QStringList>("sent"); // taf1 to taf6, decoded
 
     const QString proper = u"Please Enter Proper Email Address"_s;
-    const QString site = u"http://"_s + links::productHost() + u"/"_s;
+    const QString site = support::ProductSite;
     const Entry ann{u"txtName"_s, u"Ann"_s};
     const Entry annMail{u"txtEmail"_s, u"ann@mail.example"_s};
     const Entry bob{u"txtFriendName"_s, u"Bob"_s};
@@ -606,7 +600,7 @@ void tst_Farewell::submission()
 
     const QUrl url = m_seams->opened.at(0);
     QCOMPARE(url.scheme(), QStringLiteral("http"));
-    QCOMPARE(url.host(), links::forumHost());
+    QCOMPARE(url.host(), QStringLiteral(NESTPOSE_FORUM_HOST));
     QCOMPARE(url.path(), QStringLiteral("/zelt-refer-a-friend.php"));
     QStringList keys, values;
     for (const auto &item : support::formValues(url)) {

@@ -1,14 +1,14 @@
 #include "Controls.h"
+#include "Pages.h"
 #include "SeamFixture.h"
-#include "links/Links.h"
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
 #include "pictures/PositionPictures.h"
 #include "quiz/PositionCatalogue.h"
 #include "seams/Seams.h"
 #include "shutdown/Shutdown.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PicturePane.h"
-#include "windows/frmAbout.h"
-#include "windows/frmMain.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -131,8 +131,7 @@ private Q_SLOTS:
     void cleanup()
     {
         delete m_window;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
+        support::deleteAllWindows();
         m_seams.reset();
     }
 
@@ -414,19 +413,14 @@ void tst_frmMain::links_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("url");
 
-    const QString forum = QStringLiteral("http://") + links::forumHost();
-    const QString help = QStringLiteral("http://") + links::helpHost();
-    const QString product = QStringLiteral("http://") + links::productHost();
-    QTest::newRow("online help") << "mnuOnline"
-                                 << product + QStringLiteral("/vela-free-nestpose-help.html");
-    QTest::newRow("visit us") << "mnuVisit" << forum;
-    QTest::newRow("update") << "mnuUpdate"
-                            << product + QStringLiteral("/download-vela-free-nestpose.html");
-    QTest::newRow("donate") << "mnuDonate" << help + QStringLiteral("/donate.html");
-    QTest::newRow("forum line") << "Label61" << forum;
-    QTest::newRow("co-brand") << "lblCobrand" << help + QStringLiteral("/co-brand.html");
-    QTest::newRow("full brand") << "lblFullBrand" << help + QStringLiteral("/fully-branded.html");
-    QTest::newRow("result heading") << "Label2" << help + QStringLiteral("/fully-branded.html");
+    QTest::newRow("online help") << "mnuOnline" << support::OnlineHelp;
+    QTest::newRow("visit us") << "mnuVisit" << support::ForumHome;
+    QTest::newRow("update") << "mnuUpdate" << support::DownloadPage;
+    QTest::newRow("donate") << "mnuDonate" << support::DonatePage;
+    QTest::newRow("forum line") << "Label61" << support::ForumHome;
+    QTest::newRow("co-brand") << "lblCobrand" << support::CoBrandPage;
+    QTest::newRow("full brand") << "lblFullBrand" << support::FullBrandPage;
+    QTest::newRow("result heading") << "Label2" << support::FullBrandPage;
 }
 
 void tst_frmMain::links()
@@ -526,11 +520,9 @@ void tst_frmMain::aboutBoxLinks()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(box.lblHomePage, Qt::LeftButton);
     QTest::mouseClick(box.lblCobrand, Qt::LeftButton);
-    const QString forum = QStringLiteral("http://") + links::forumHost();
-    QCOMPARE(opened(), (QStringList{forum, QStringLiteral("http://") + links::helpHost() +
-                                               QStringLiteral("/fully-branded.html")}));
+    QCOMPARE(opened(), (QStringList{support::ForumHome, support::FullBrandPage}));
     QVERIFY(box.isVisible());
-    QCOMPARE(box.lblHomePage->text(), QStringLiteral("Click here to visit ") + forum);
+    QCOMPARE(box.lblHomePage->text(), QStringLiteral("Click here to visit ") + support::ForumHome);
     QCOMPARE(box.lblHomePage->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(box.lblCobrand->cursor().shape(), Qt::PointingHandCursor);
     for (QLabel *label : box.findChildren<QLabel *>()) {
@@ -568,11 +560,7 @@ void tst_frmMain::closingStep()
     }
 
     QTRY_VERIFY(m_window.isNull());
-    QWidget *farewell = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QStringLiteral("frmNagScreen2"))
-            farewell = top;
-    }
+    QWidget *farewell = support::topLevelWindow(u"frmNagScreen2"_s);
     QVERIFY(farewell);
     QVERIFY(farewell->isVisible());
     QVERIFY(m_seams->ends.isEmpty());

@@ -9,6 +9,9 @@
 
 #include "Controls.h"
 #include "SeamFixture.h"
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
 #include "platform/PlatformSeams.h"
 #include "quiz/PositionCatalogue.h"
 #include "quiz/QuizContent.h"
@@ -18,9 +21,6 @@
 #include "settings/UpdateReminder.h"
 #include "startup/Startup.h"
 #include "startup/Translations.h"
-#include "windows/frmAbout.h"
-#include "windows/frmMain.h"
-#include "windows/frmNagScreen2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -422,25 +422,6 @@ class tst_Languages : public QObject
         if (m_qtTranslator)
             QCoreApplication::removeTranslator(m_qtTranslator.get());
     }
-    // Deletes every window; a menu goes with the window that owns it.
-    static void closeWindows()
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (!window->parentWidget())
-                windows.append(window);
-        }
-        for (const QPointer<QWidget> &window : windows)
-            delete window.data();
-    }
-    static QWidget *farewellWindow()
-    {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == u"frmNagScreen2")
-                return window;
-        }
-        return nullptr;
-    }
     // The quiz window on the screen with its later pages built, or nullptr.
     static frmMain *showQuizWindow()
     {
@@ -461,7 +442,7 @@ class tst_Languages : public QObject
             removeTranslation();
             Survey reference(u"en"_s);
             look(reference);
-            closeWindows();
+            support::deleteAllWindows();
             installTranslation();
             if (QTest::currentTestFailed())
                 return;
@@ -505,7 +486,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        closeWindows();
+        support::deleteAllWindows();
         removeTranslation();
         m_translator.reset();
         m_qtTranslator.reset();
@@ -591,8 +572,8 @@ void tst_Languages::farewellScreen()
     QFETCH(int, message);
     m_seams->random = (message + 0.5) / 4;
     survey([message](Survey &survey) {
-        windows::showFarewellScreen();
-        QWidget *screen = farewellWindow();
+        forms::showFarewellScreen();
+        QWidget *screen = support::topLevelWindow(u"frmNagScreen2"_s);
         QVERIFY(screen);
         QVERIFY(QTest::qWaitForWindowExposed(screen));
         QCOMPARE(support::control<QLabel>(screen, u"Label2"_s)->text(),
@@ -655,7 +636,7 @@ void tst_Languages::messages()
     m_seams->today = m_seams->today.addDays(settings::ReminderQuietDays + 1);
     settings::RunUpdateReminder();
     EXPECT_MESSAGE("the update reminder");
-    closeWindows();
+    support::deleteAllWindows();
 
     // Each check of the referral form.
     const referral::Referral good{u"Sam"_s, u"sam@mail.example"_s, u"Hello"_s, u"Kim"_s,
@@ -675,14 +656,14 @@ void tst_Languages::messages()
         EXPECT_MESSAGE("a referral check");
     }
     // A space typed into an address box.
-    windows::showFarewellScreen();
-    QWidget *screen = farewellWindow();
+    forms::showFarewellScreen();
+    QWidget *screen = support::topLevelWindow(u"frmNagScreen2"_s);
     QVERIFY(QTest::qWaitForWindowActive(screen));
     auto *email = support::control<QLineEdit>(screen, u"txtEmail"_s);
     email->setFocus(Qt::TabFocusReason);
     QTest::keyClick(email, Qt::Key_Space);
     EXPECT_MESSAGE("a space in an address");
-    closeWindows();
+    support::deleteAllWindows();
 
     // Saving the card over a file that is there, and where no file can be written.
     const QString named = m_seams->folder.filePath(quiz::positionName(0));

@@ -143,7 +143,7 @@ void tst_PlatformSeams::saveDialog()
         portable ? folder.filePath(QStringLiteral("VelaFreeNestpose.ini")) : QString();
     seams::restoreDefaults();
     platform::installSeams(portableFile);
-    QCOMPARE(seams::settingsFile(), portableFile);
+    QCOMPARE(seams::settingsLocation(), portableFile);
     bool inspected = false;
     QTimer::singleShot(0, [&] {
         QPointer<QFileDialog> dialog =

@@ -1,12 +1,12 @@
 #include "Controls.h"
 #include "FullFileSystem.h"
 #include "SeamFixture.h"
+#include "forms/frmMain.h"
 #include "pictures/PositionPictures.h"
 #include "platform/PlatformSeams.h"
 #include "quiz/PositionCatalogue.h"
 #include "result/ResultCard.h"
 #include "result/ResultSharing.h"
-#include "windows/frmMain.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -130,8 +130,7 @@ private Q_SLOTS:
     void cleanup()
     {
         delete m_window;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
+        support::deleteAllWindows();
         m_seams.reset();
     }
 
@@ -344,6 +343,16 @@ void tst_Share::saveFormats_data()
     QTest::newRow("no suffix") << u"card"_s << u"card.png"_s << "png"_ba;
     QTest::newRow("a suffix no picture has") << u"card.txt"_s << u"card.txt.png"_s << "png"_ba;
     QTest::newRow("a dot inside the name") << u"Mr. Smith"_s << u"Mr. Smith.png"_s << "png"_ba;
+    // Only what follows the last dot is the suffix.
+    QTest::newRow("a dot inside the name, and a picture suffix")
+        << u"Mr. Smith.png"_s << u"Mr. Smith.png"_s << "png"_ba;
+    QTest::newRow("two dots, a suffix in capitals")
+        << u"card.v2.JPG"_s << u"card.v2.JPG"_s << "jpeg"_ba;
+    QTest::newRow("a dot inside the name, bmp in capitals")
+        << u"Mr. Smith.BMP"_s << u"Mr. Smith.BMP"_s << "bmp"_ba;
+    QTest::newRow("a picture suffix inside the name")
+        << u"card.png.txt"_s << u"card.png.txt.png"_s << "png"_ba;
+    QTest::newRow("two dots, no picture suffix") << u"card.v2"_s << u"card.v2.png"_s << "png"_ba;
     QTest::newRow("ends in a dot") << u"card."_s << u"card..png"_s << "png"_ba;
 }
 

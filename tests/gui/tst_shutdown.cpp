@@ -1,6 +1,7 @@
+#include "Controls.h"
 #include "SeamFixture.h"
+#include "forms/frmMain.h"
 #include "shutdown/Shutdown.h"
-#include "windows/frmMain.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -53,13 +54,7 @@ private Q_SLOTS:
     {
         m_seams.reset();
         // Windows closed without being deleted would be closed again by the next case.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QList<QWidget *> windows = QApplication::topLevelWidgets();
-        const QList<QPointer<QWidget>> leftovers(windows.cbegin(), windows.cend());
-        for (const QPointer<QWidget> &window : leftovers) {
-            if (window && !window->parent())
-                delete window.data();
-        }
+        support::deleteAllWindows();
     }
 
     void closesEveryWindowThenEnds();

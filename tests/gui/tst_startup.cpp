@@ -1,20 +1,23 @@
 #include "Blocker.h"
 #include "SeamFixture.h"
+#include "forms/frmMain.h"
 #include "platform/FontWarmUp.h"
 #include "settings/Settings.h"
 #include "startup/Startup.h"
 #include "widgets/ClickableLabel.h"
-#include "windows/frmMain.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +67,20 @@ QWidget *promotionInFront(const frmMain &form)
     return coBrand->parentWidget()->childAt(overlap.center());
 }
 
+// Sets an environment variable until the guard returned goes, which puts it back as it was.
+auto temporaryEnvironment(const char *name, const QByteArray &value)
+{
+    const bool wasSet = qEnvironmentVariableIsSet(name);
+    const QByteArray was = qgetenv(name);
+    qputenv(name, value);
+    return qScopeGuard([name, wasSet, was] {
+        if (wasSet)
+            qputenv(name, was);
+        else
+            qunsetenv(name);
+    });
+}
+
 // A number in [0, 1) that randomInRange(1, 6) turns into value.
 double drawing(int value)
 {
@@ -87,7 +104,7 @@ class tst_Startup : public QObject
     Q_OBJECT
 
     std::unique_ptr<SeamFixture> m_seams;
-    QString m_lockPath;
+    QString m_lockLocation;
     QString m_storePath;
     int m_draws = 0;
 
@@ -98,9 +115,9 @@ private Q_SLOTS:
         QVERIFY(m_seams->folder.isValid());
 #ifdef Q_OS_WIN
         // The guard is a named mutex there: a name of this test's own.
-        m_lockPath = u"Local\\nestpose-test-"_s + QUuid::createUuid().toString(QUuid::Id128);
+        m_lockLocation = u"Local\\nestpose-test-"_s + QUuid::createUuid().toString(QUuid::Id128);
 #else
-        m_lockPath = m_seams->folder.filePath(QStringLiteral("VelaFreeNestpose.lock"));
+        m_lockLocation = m_seams->folder.filePath(QStringLiteral("VelaFreeNestpose.lock"));
 #endif
         m_storePath = m_seams->settingsFile();
         m_draws = 0;
@@ -116,8 +133,9 @@ private Q_SLOTS:
         QVERIFY(quizWindows().isEmpty());
     }
 
-    void lockFile_data();
-    void lockFile();
+    void existingLock_data();
+    void existingLock();
+    void defaultLockLocation();
     void runsUnguardedWhenNoLockCanBeMade_data();
     void runsUnguardedWhenNoLockCanBeMade();
     void reminderAsksBeforeTheQuizWindowShows();
@@ -134,26 +152,26 @@ private Q_SLOTS:
     void fontWarmUpAlwaysEnds();
 };
 
-void tst_Startup::lockFile_data()
+void tst_Startup::existingLock_data()
 {
     QTest::addColumn<LockState>("state");
     QTest::addColumn<bool>("starts");
 
-    QTest::newRow("no lock file") << LockState::None << true;
+    QTest::newRow("no lock") << LockState::None << true;
     QTest::newRow("held by a running copy") << LockState::HeldByRunningCopy << false;
     QTest::newRow("held by a copy running for an hour") << LockState::HeldForAnHour << false;
     QTest::newRow("left by a killed copy") << LockState::LeftByDeadCopy << true;
     QTest::newRow("left empty by a copy that died") << LockState::LeftEmpty << true;
 }
 
-void tst_Startup::lockFile()
+void tst_Startup::existingLock()
 {
     QFETCH(LockState, state);
     QFETCH(bool, starts);
 
 #ifdef Q_OS_WIN
     // A running copy holds the mutex; nothing of a copy that ended is left to find.
-    InstanceLock runningCopy(m_lockPath);
+    InstanceLock runningCopy(m_lockLocation);
     switch (state) {
     case LockState::None:
         break;
@@ -164,7 +182,7 @@ void tst_Startup::lockFile()
         QSKIP("the one-copy guard is a named mutex on Windows: no file is left behind");
     }
 #else
-    QLockFile runningCopy(m_lockPath);
+    QLockFile runningCopy(m_lockLocation);
     switch (state) {
     case LockState::None:
         break;
@@ -173,7 +191,7 @@ void tst_Startup::lockFile()
         break;
     case LockState::HeldForAnHour: {
         QVERIFY(runningCopy.tryLock(0));
-        QFile file(m_lockPath);
+        QFile file(m_lockLocation);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                  QFileDevice::FileModificationTime));
@@ -182,7 +200,7 @@ void tst_Startup::lockFile()
     case LockState::LeftByDeadCopy: {
         // A real lock file, with the number of a process that has ended.
         QVERIFY(runningCopy.tryLock(0));
-        QFile file(m_lockPath);
+        QFile file(m_lockLocation);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QByteArray contents = file.readAll();
         file.close();
@@ -199,14 +217,14 @@ void tst_Startup::lockFile()
         break;
     }
     case LockState::LeftEmpty: {
-        QFile file(m_lockPath);
+        QFile file(m_lockLocation);
         QVERIFY(file.open(QIODevice::WriteOnly));
         break;
     }
     }
 #endif
 
-    Startup startup(m_lockPath);
+    Startup startup(m_lockLocation);
     QCOMPARE(startup.run(), starts);
 
     if (starts) {
@@ -218,7 +236,7 @@ void tst_Startup::lockFile()
         // The first run stored its day.
         QVERIFY(!settings::ReadSetting(QStringLiteral("Duration")).isEmpty());
         // This copy holds the lock now.
-        Startup second(m_lockPath);
+        Startup second(m_lockLocation);
         QVERIFY(!second.run());
     } else {
         QCOMPARE(m_seams->messages.size(), 1);
@@ -231,6 +249,53 @@ void tst_Startup::lockFile()
         // Neither the reminder nor anything else touched the settings.
         QVERIFY(!QFile::exists(m_storePath));
     }
+}
+
+// Where the lock lives when nothing says otherwise, as in the program users run, and that a
+// second copy is kept out by it.
+void tst_Startup::defaultLockLocation()
+{
+    seams::setLockLocation({});
+#ifdef Q_OS_WIN
+    // A mutex in the session's own namespace, named after the program (here this test) and
+    // the user, whom the user's temporary folder tells apart; its letter case does not count.
+    const QString location = startup::instanceLockLocation();
+    static const QRegularExpression name(u"^Local\\\\tst_startup-[0-9a-f]{16}$"_s);
+    QVERIFY2(name.match(location).hasMatch(), qPrintable(location));
+    QString sameUser, otherUser;
+    {
+        const auto capitals = temporaryEnvironment(
+            "TMP", QFile::encodeName(QDir::toNativeSeparators(QDir::tempPath().toUpper())));
+        sameUser = startup::instanceLockLocation();
+    }
+    {
+        const QString other = m_seams->folder.filePath(u"other-user"_s);
+        QVERIFY(QDir().mkpath(other));
+        const auto otherTemp =
+            temporaryEnvironment("TMP", QFile::encodeName(QDir::toNativeSeparators(other)));
+        otherUser = startup::instanceLockLocation();
+    }
+    QCOMPARE(startup::instanceLockLocation(), location);
+    QCOMPARE(sameUser, location);
+    QVERIFY2(name.match(otherUser).hasMatch(), qPrintable(otherUser));
+    QVERIFY(otherUser != location);
+#else
+    // A file named after the program (here this test) in the user's runtime folder.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto runtime = temporaryEnvironment("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+    const QString location = startup::instanceLockLocation();
+    QCOMPARE(location, folder.filePath(u"tst_startup.lock"_s));
+#endif
+
+    Startup first;
+    QVERIFY(first.run());
+    Startup second;
+    QVERIFY(!second.run());
+    QCOMPARE(m_seams->messageTexts(), QStringList{AlreadyRunning});
+#ifndef Q_OS_WIN
+    QVERIFY(QFileInfo(location).isFile());
+#endif
 }
 
 void tst_Startup::reminderAsksBeforeTheQuizWindowShows()
@@ -246,7 +311,7 @@ void tst_Startup::reminderAsksBeforeTheQuizWindowShows()
         windowSeenWhileAsking = !quizWindows().isEmpty();
     };
 
-    Startup startup(m_lockPath);
+    Startup startup(m_lockLocation);
     QVERIFY(startup.run());
 
     QCOMPARE(m_seams->messages.size(), 1);
@@ -278,7 +343,7 @@ void tst_Startup::runsUnguardedWhenNoLockCanBeMade()
 #endif
 
     if (!blocker.isEmpty())
-        QVERIFY(makeBlocker(m_seams->folder.filePath(blocker)));
+        QVERIFY(support::makeBlocker(m_seams->folder.filePath(blocker)));
 
     Startup startup(m_seams->folder.filePath(lock));
     QVERIFY(startup.run());
@@ -299,9 +364,9 @@ void tst_Startup::lockNeverFollowsALink()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("keep me\n");
     }
-    QVERIFY(QFile::link(target, m_lockPath));
+    QVERIFY(QFile::link(target, m_lockLocation));
 
-    Startup startup(m_lockPath);
+    Startup startup(m_lockLocation);
     QVERIFY(startup.run());
     QCOMPARE(m_seams->messageTexts(), QStringList());
     QFile file(target);
@@ -315,10 +380,10 @@ void tst_Startup::lockNeverFollowsALink()
 void tst_Startup::unguardedWhenTheNameIsTaken()
 {
 #ifdef Q_OS_WIN
-    const HANDLE event =
-        ::CreateEventW(nullptr, TRUE, FALSE, reinterpret_cast<const wchar_t *>(m_lockPath.utf16()));
+    const HANDLE event = ::CreateEventW(nullptr, TRUE, FALSE,
+                                        reinterpret_cast<const wchar_t *>(m_lockLocation.utf16()));
     QVERIFY(event);
-    Startup startup(m_lockPath);
+    Startup startup(m_lockLocation);
     QVERIFY(startup.run());
     QCOMPARE(m_seams->messageTexts(), QStringList());
     QVERIFY(startup.mainWindow()->isVisible());
@@ -332,7 +397,7 @@ void tst_Startup::startsWhenTheStoreIsUnusable()
 {
     QVERIFY(QDir().mkpath(m_storePath));
 
-    Startup startup(m_lockPath);
+    Startup startup(m_lockLocation);
     QVERIFY(startup.run());
     QVERIFY(m_seams->messages.isEmpty());
     QVERIFY(startup.mainWindow()->isVisible());
@@ -396,7 +461,7 @@ void tst_Startup::promotionHoldsForTheRun()
 {
     for (const int drawn : {1, 2}) {
         seams::setRandomSource([drawn] { return drawing(drawn); });
-        Startup startup(m_lockPath);
+        Startup startup(m_lockLocation);
         QVERIFY(startup.run());
         frmMain &form = *startup.mainWindow();
         QWidget *drawnFront = promotionInFront(form);

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QString>
 
+namespace support {
+
 inline bool makeBlocker(const QString &path)
 {
     if (path.endsWith(u'/'))
@@ -14,3 +16,5 @@ inline bool makeBlocker(const QString &path)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write("not a folder\n") == 13;
 }
+
+} // namespace support

@@ -67,7 +67,7 @@ public:
         return m_folder.filePath(name);
     }
     // Where a program of the given name keeps its lock and its settings.
-    QString lockFile(const QString &name = QStringLiteral("VelaFreeNestpose")) const
+    QString lockLocation(const QString &name = QStringLiteral("VelaFreeNestpose")) const
     {
 #ifdef Q_OS_WIN
         return m_lockPrefix + name;
@@ -75,7 +75,7 @@ public:
         return path(QStringLiteral("run/") + name + QStringLiteral(".lock"));
 #endif
     }
-    QString settingsFile(const QString &name = QStringLiteral("VelaFreeNestpose")) const
+    QString settingsLocation(const QString &name = QStringLiteral("VelaFreeNestpose")) const
     {
 #ifdef Q_OS_WIN
         return m_settingsRoot + u'\\' + name;
@@ -87,9 +87,9 @@ public:
     std::unique_ptr<QSettings> store(const QString &name = QStringLiteral("VelaFreeNestpose")) const
     {
 #ifdef Q_OS_WIN
-        return std::make_unique<QSettings>(settingsFile(name), QSettings::NativeFormat);
+        return std::make_unique<QSettings>(settingsLocation(name), QSettings::NativeFormat);
 #else
-        return std::make_unique<QSettings>(settingsFile(name), QSettings::IniFormat);
+        return std::make_unique<QSettings>(settingsLocation(name), QSettings::IniFormat);
 #endif
     }
     // Every stored key with its value, as the store holds them (scrambled).
@@ -156,14 +156,15 @@ public:
     bool holdsTheLock(const QProcess *process, const QString &lock = {}) const
     {
 #ifdef Q_OS_WIN
-        const QString name = lock.isEmpty() ? lockFile() : lock;
+        const QString name = lock.isEmpty() ? lockLocation() : lock;
         const HANDLE mutex =
             ::OpenMutexW(SYNCHRONIZE, FALSE, reinterpret_cast<const wchar_t *>(name.utf16()));
         if (mutex)
             ::CloseHandle(mutex);
         return mutex && process->state() == QProcess::Running;
 #else
-        const QByteArray pid = readFile(lock.isEmpty() ? lockFile() : lock).split('\n').value(0);
+        const QByteArray pid =
+            readFile(lock.isEmpty() ? lockLocation() : lock).split('\n').value(0);
         return !pid.isEmpty() && pid.toLongLong() == process->processId();
 #endif
     }

@@ -40,7 +40,7 @@ public:
         });
         seams::setClock([this] { return today; });
         seams::setRandomSource([this] { return random; });
-        seams::setSettingsFile(settingsFile());
+        seams::setSettingsLocation(settingsFile());
         seams::setProcessEnder([this](int status) { ends.append(status); });
     }
     ~SeamFixture() { seams::restoreDefaults(); }

@@ -3,11 +3,11 @@
 
 Fails when a Linguist file under translations/ holds an unfinished, vanished, obsolete or
 empty entry, when the sources hold a text that a file does not have yet, or when a file still
-holds a text the sources no longer have. The sources are read by lupdate, as the
-update_translations target reads them, into copies of the files: the files themselves
-are left as they are.
+holds a text the sources no longer have. lupdate reads the sources into copies of the files,
+the files themselves are left as they are; the sources are those the update_translations
+target reads, from the list the build writes (one path a line, lupdate's @file).
 
-    translations_complete.py --lupdate LUPDATE --sources DIR... --ts FILE...
+    translations_complete.py --lupdate LUPDATE --sources-list FILE --ts FILE...
 """
 
 import argparse
@@ -47,7 +47,7 @@ def describe(key):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--lupdate", required=True)
-    parser.add_argument("--sources", nargs="+", required=True)
+    parser.add_argument("--sources-list", required=True)
     parser.add_argument("--ts", nargs="+", required=True)
     args = parser.parse_args()
 
@@ -59,8 +59,8 @@ def main():
             shutil.copyfile(ts, copy)
             copies.append(copy)
         run = subprocess.run(
-            [args.lupdate, "-silent", "-no-obsolete", "-locations", "none", *args.sources,
-             "-ts", *copies],
+            [args.lupdate, "-silent", "-no-obsolete", "-locations", "none",
+             "@" + args.sources_list, "-ts", *copies],
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         if run.returncode != 0:
             print(run.stdout, file=sys.stderr)

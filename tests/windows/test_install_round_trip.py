@@ -51,7 +51,7 @@ registry before and after the portable runs (registry-*-portable.txt).
 
 Run it through tools/windows/test-e2e, which builds the installer first when it is missing
 and passes the configured hosts, or by hand:
-    tests/windows/test_install_round_trip.py \\
+    PYTHONPATH=tests/support tests/windows/test_install_round_trip.py \\
         --setup build/windows/VelaNestpose-1.0-setup.exe --folder build/windows/VelaNestpose-1.0 \\
         --zip build/windows/VelaNestpose-1.0-portable.zip \\
         --forum-host forum.orivane.example --product-host nestpose.orivane.example \\
@@ -67,18 +67,16 @@ sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 import argparse  # noqa: E402
 import datetime  # noqa: E402
 import hashlib  # noqa: E402
-import importlib.util  # noqa: E402
 import os  # noqa: E402
 import re  # noqa: E402
-import shutil  # noqa: E402
 import subprocess  # noqa: E402
-import tempfile  # noqa: E402
 import time  # noqa: E402
 import zipfile  # noqa: E402
 
-import wine_support  # noqa: E402  (puts tests/desktop on the path)
+import wine_support  # noqa: E402
 from desktop_support import (  # noqa: E402
-    BOX_CAPTION, CAPTION, SKIP, TIMEOUT, Desktop, Failed, log_tail, note, step, wait_for)
+    BOX_CAPTION, CAPTION, SKIP, TIMEOUT, TOOLS, Desktop, Failed, missing_tools, note,
+    run_in_workdir, step, wait_for)
 from wine_support import (  # noqa: E402
     Clipboard, Translations, WinePrefix, access_key, blankness, frame_of, grab,
     message_box_parts, pixel, popups, read_ini, scramble, set_ini_value, shortcut_target,
@@ -1004,11 +1002,7 @@ def main():
     parser.add_argument("--keep", action="store_true", help="keep the prefix and the logs")
     args = parser.parse_args()
 
-    missing = [tool for tool in ["Xvfb", "openbox", "xdotool", "dbus-daemon"]
-               if not shutil.which(tool)]
-    missing += [tool for tool in wine_support.TOOLS if not os.access(tool, os.X_OK)]
-    if not importlib.util.find_spec("Xlib"):
-        missing.append(f"python3-xlib (for {sys.executable})")
+    missing = missing_tools(TOOLS + wine_support.TOOLS)
     if missing:
         print(f"SKIPPED: the Windows round trip needs {', '.join(missing)}; "
               "tools/windows/test-e2e installs what it needs")
@@ -1024,27 +1018,23 @@ def main():
             if old.endswith(".png"):
                 os.remove(os.path.join(args.screenshots, old))
 
-    workdir = tempfile.mkdtemp(prefix="nestpose-wine-e2e-")
-    scenario = Scenario(args, workdir)
-    try:
-        scenario.run()
-    except Failed as failure:
-        print(f"FAIL {scenario.elapsed()} {failure}", flush=True)
-        for name in ("portable", "portable-second", "portable-read-only", "program",
-                     "second-copy", "french", "setup"):
-            output = log_tail(workdir, name).strip()
-            if output:
-                print(f"  the output of {name} ends with:\n{output}", flush=True)
-        if args.keep:
-            print(f"  prefix and logs in {workdir}", flush=True)
-        return 1
-    finally:
-        if not args.keep:
-            shutil.rmtree(workdir, ignore_errors=True)
-    print(f"PASS: installed, used and removed under Wine in "
-          f"{time.monotonic() - scenario.started:.0f} s"
-          + (f"; screenshots in {args.screenshots}" if args.screenshots else ""))
-    return 0
+    started = time.monotonic()
+
+    def run(workdir):
+        scenario = Scenario(args, workdir)
+        try:
+            scenario.run()
+        except Failed as failure:
+            raise Failed(f"{scenario.elapsed()} {failure}") from failure
+
+    status = run_in_workdir("nestpose-wine-e2e-", run,
+                            ["portable", "portable-second", "portable-read-only", "program",
+                             "second-copy", "french", "setup"], args.keep, kept="prefix and logs")
+    if status == 0:
+        print(f"PASS: installed, used and removed under Wine in "
+              f"{time.monotonic() - started:.0f} s"
+              + (f"; screenshots in {args.screenshots}" if args.screenshots else ""))
+    return status
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 """The Windows program as a user gets it, under Wine on a desktop of its own.
 
 Shared by the scenarios in this folder. The desktop (Xvfb, openbox, a session bus) and the
-view of what the window manager publishes come from tests/desktop/desktop_support.py; this
+view of what the window manager publishes come from tests/support/desktop_support.py; this
 module adds what Wine needs:
   - WinePrefix: a Wine prefix of its own (its own HOME too), copied from the template that
     tools/windows/wine-run keeps in the cache, with its own Wine server kept running for the
@@ -25,7 +25,6 @@ import os
 import re
 import struct
 import subprocess
-import sys
 import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
@@ -33,7 +32,6 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, os.pardir, os.pardir))
-sys.path.insert(0, os.path.join(ROOT, "tests", "desktop"))
 
 from desktop_support import TIMEOUT, Failed, wait_for  # noqa: E402
 

@@ -16,8 +16,8 @@ void installTestHooks()
     // still go by the program's name, as they do without a test. A program started from a
     // portable folder keeps its settings beside itself, as it does without a test.
     const QString settingsRoot = qEnvironmentVariable("NESTPOSE_TEST_SETTINGS_ROOT");
-    if (!settingsRoot.isEmpty() && seams::settingsFile().isEmpty())
-        seams::setSettingsFile(settingsRoot + u'\\' + common::applicationName());
+    if (!settingsRoot.isEmpty() && seams::settingsLocation().isEmpty())
+        seams::setSettingsLocation(settingsRoot + u'\\' + common::applicationName());
     const QString lockPrefix = qEnvironmentVariable("NESTPOSE_TEST_LOCK_PREFIX");
     if (!lockPrefix.isEmpty())
         seams::setLockLocation(lockPrefix + common::applicationName());

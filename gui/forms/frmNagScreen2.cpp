@@ -1,4 +1,4 @@
-#include "windows/frmNagScreen2.h"
+#include "forms/frmNagScreen2.h"
 
 #include "common/AppInfo.h"
 #include "links/Links.h"
@@ -68,16 +68,28 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(common::windowCaption());
     setWindowIcon(QApplication::windowIcon());
-    setFixedSize(741, 315);
+    setFixedSize(theme::px(11115), theme::px(4725));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     // Sized now, so that texts are fitted to the real width.
     client->resize(size());
-    theme::setColour(client, QPalette::Window, theme::white);
+    theme::setColour(client, QPalette::Window, theme::White);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
+    buildHeading(client);
+    buildButtons(client);
+    buildReferralFrame(client);
+    buildSoftwareFrame(client);
+    buildTabOrder();
+    cmdClose->setFocus();
+
+    Form_Load();
+}
+
+void frmNagScreen2::buildHeading(QWidget *client)
+{
     Picture1 = new QLabel(client);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     theme::place(Picture1, 120, 120, 540, 540);
@@ -92,18 +104,22 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     theme::place(Label1, 720, 240, 6300, 435);
     theme::sizeToText(Label1);
 
+    // Form_Load puts one of the support messages in its place.
     Label2 = label(client, QStringLiteral("Label2"), supportMessage(1),
                    theme::verdana(9.75, theme::Bold));
     Label2->setWordWrap(true);
     theme::place(Label2, 120, 840, 6975, 1095);
+}
 
+void frmNagScreen2::buildButtons(QWidget *client)
+{
     Check1 = theme::makeButton(client, QStringLiteral("Check1"),
                                tr("Click Here To Visit %1 Now").arg(links::forumHost()),
                                theme::verdana(14.25));
     Check1->setCheckable(true);
     // A check box in a button's clothes: Space ticks it, Enter does not.
     Check1->setAutoDefault(false);
-    theme::setColour(Check1, QPalette::ButtonText, theme::linkBlue);
+    theme::setColour(Check1, QPalette::ButtonText, theme::LinkBlue);
     Check1->setCursor(Qt::PointingHandCursor);
     theme::place(Check1, 30, 2040, 7185, 555);
     theme::narrowUntil(Check1, [this] {
@@ -117,10 +133,12 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
                                  theme::applicationFont());
     theme::place(cmdClose, 6000, 2760, 1245, 375);
     connect(cmdClose, &QPushButton::clicked, this, [] { shutdown::UnloadAllAndEnd(); });
+}
 
-    const QFont frameFont = theme::verdana(9.75, theme::Bold);
-    Frame2 = theme::makeFrame(client, QStringLiteral("Frame2"), tr("Refer A Friend"), frameFont,
-                              theme::white, theme::navy);
+void frmNagScreen2::buildReferralFrame(QWidget *client)
+{
+    Frame2 = theme::makeFrame(client, QStringLiteral("Frame2"), tr("Refer A Friend"),
+                              theme::verdana(9.75, theme::Bold), theme::White, theme::Navy);
     theme::place(Frame2, 120, 3240, 7065, 1455);
 
     txtName = lineBox(QStringLiteral("txtName"), Frame2);
@@ -163,24 +181,30 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
     cmdSubmit->setFont(theme::verdana(8.25, theme::Bold));
     theme::place(cmdSubmit, 1920, 1080, 3375, 285);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
+}
 
+void frmNagScreen2::buildSoftwareFrame(QWidget *client)
+{
     Frame6 = theme::makeFrame(client, QStringLiteral("Frame6"), tr("Download Orivane Softwares"),
-                              frameFont, theme::white, theme::navy);
+                              theme::verdana(9.75, theme::Bold), theme::White, theme::Navy);
     theme::place(Frame6, 7320, 120, 3735, 4575);
 
-    Label3 = label(Frame6, QStringLiteral("Label3"), promotion(), theme::verdana(9), theme::white);
+    Label3 = label(Frame6, QStringLiteral("Label3"), promotion(), theme::verdana(9), theme::White);
     Label3->setWordWrap(true);
     theme::place(Label3, 120, 360, 3495, 3855);
     theme::narrowUntil(Label3, [this] { return theme::wrappedTextFits(Label3); });
 
     lblGoToHome = theme::makeLink(Frame6, QStringLiteral("lblGoToHome"),
                                   tr("Click Here To Visit Orivane Softwares"),
-                                  theme::verdana(9, theme::Bold | theme::Underline), theme::yellow,
+                                  theme::verdana(9, theme::Bold | theme::Underline), theme::Yellow,
                                   links::OpenSoftwareCatalog);
     lblGoToHome->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     theme::place(lblGoToHome, 75, 4250, 3585, 210);
     theme::sizeToText(lblGoToHome);
+}
 
+void frmNagScreen2::buildTabOrder()
+{
     // The focus order follows each control's tab index; controls that cannot take the
     // focus keep their place in the list but are passed over.
     const std::pair<int, QWidget *> tabIndexes[] = {
@@ -194,12 +218,9 @@ frmNagScreen2::frmNagScreen2(QWidget *parent) : QMainWindow(parent)
         if (!(widget->focusPolicy() & Qt::TabFocus))
             continue;
         if (previous)
-            setTabOrder(previous, widget);
+            QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
-    cmdClose->setFocus();
-
-    Form_Load();
 }
 
 QString frmNagScreen2::supportMessage(int k)
@@ -256,9 +277,9 @@ void frmNagScreen2::closeEvent(QCloseEvent *event)
     shutdown::UnloadAllAndEnd();
 }
 
-namespace windows {
+namespace forms {
 
-void showFarewellScreen()
+frmNagScreen2 *showFarewellScreen()
 {
     static QPointer<frmNagScreen2> screen;
     const bool loaded = screen;
@@ -271,6 +292,7 @@ void showFarewellScreen()
     if (!loaded)
         theme::centreOnScreen(screen);
     screen->activateWindow();
+    return screen;
 }
 
-} // namespace windows
+} // namespace forms

@@ -1,4 +1,4 @@
-#include "windows/frmAbout.h"
+#include "forms/frmAbout.h"
 
 #include "common/AppInfo.h"
 #include "links/Links.h"
@@ -17,7 +17,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(theme::px(6825), theme::px(3870));
     setFont(theme::verdana(8.25));
-    theme::setColours(this, theme::white, theme::darkBrown);
+    theme::setColours(this, theme::White, theme::DarkBrown);
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -26,7 +26,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Picture1->setAccessibleName(common::title());
 
     Label2 = theme::makeLabel<QLabel>(this, QStringLiteral("Label2"), common::windowCaption(),
-                                      theme::verdana(9.75, theme::Bold), theme::cyan);
+                                      theme::verdana(9.75, theme::Bold), theme::Cyan);
     theme::place(Label2, 840, 240, 4140, 240);
 
     Label1 = theme::makeLabel<QLabel>(
@@ -34,7 +34,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
         tr("Vela Nestpose interprets the sleeping position that you and your partner "
            "adopt. Different positions show different sides of one's personality, so "
            "knowing yours helps you analyse the relationship you share."),
-        theme::verdana(8.25), theme::silver);
+        theme::verdana(8.25), theme::Silver);
     theme::place(Label1, 240, 840, 6495, 855);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -43,30 +43,30 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     lblHomePage =
         theme::makeLink(this, QStringLiteral("lblHomePage"),
                         tr("Click here to visit %1").arg(links::forumHomeUrl().toString()),
-                        linkFont, theme::cyan, links::OpenForumHome);
+                        linkFont, theme::Cyan, links::OpenForumHome);
     theme::place(lblHomePage, 2040, 1800, 4650, 195);
 
     Label3 = theme::makeLabel<QLabel>(this, QStringLiteral("Label3"),
                                       tr("Home Business Opportunity. Start your own Internet "
                                          "business and make money online. Get this software "
                                          "fully branded for your website."),
-                                      theme::verdana(8.25, theme::Bold), theme::silver);
+                                      theme::verdana(8.25, theme::Bold), theme::Silver);
     theme::place(Label3, 360, 2280, 6255, 615);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblCobrand =
         theme::makeLink(this, QStringLiteral("lblCobrand"), tr("Click here for more details."),
-                        linkFont, theme::cyan, links::OpenFullBrandPage);
+                        linkFont, theme::Cyan, links::OpenFullBrandPage);
     theme::place(lblCobrand, 4080, 2880, 2670, 195);
 
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setGeometry(-4, theme::px(3240) - 1, theme::px(6900) + 1, 2);
-    theme::setColours(Line1, theme::white, theme::white);
+    theme::setColours(Line1, theme::White, theme::White);
 
     cmdOK = theme::makeButton(this, QStringLiteral("cmdOK"), tr("&OK"),
-                              theme::verdana(8.25, theme::Bold), theme::silver);
+                              theme::verdana(8.25, theme::Bold), theme::Silver);
     theme::place(cmdOK, 5520, 3480, 1260, 345);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -28,6 +28,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The window is built in steps, from the top left down and then the right-hand frame;
+    // the controls lie in that order, and the focus follows their tab indexes.
+    void buildHeading(QWidget *client);
+    void buildButtons(QWidget *client);
+    void buildReferralFrame(QWidget *client);
+    void buildSoftwareFrame(QWidget *client);
+    void buildTabOrder();
     void Form_Load();
     void Check1_Toggled(bool checked);
     void cmdSubmit_Click();
@@ -55,10 +62,10 @@ private:
     PromptedField *m_message;
 };
 
-namespace windows {
+namespace forms {
 
 // Loads the farewell screen if it is not loaded, centres it on the screen when it is
-// new, and shows it without an owner window.
-void showFarewellScreen();
+// new, and shows it without an owner window. Returns the screen.
+frmNagScreen2 *showFarewellScreen();
 
-} // namespace windows
+} // namespace forms

@@ -1,9 +1,11 @@
-"""A real desktop for the built program, shared by the scenarios in this folder.
+"""A real desktop for the built program, shared by the desktop scenarios (tests/desktop) and
+the end-to-end test under Wine (tests/windows), which find it on PYTHONPATH (CTest and
+tools/windows/test-e2e set it to this folder).
 
 Qt's offscreen platform has no window manager, so it cannot show which window lies above
 which, nor where the keyboard focus goes when a message box closes. The scenarios start
 their own Xvfb, their own openbox and their own session bus (Desktop), run the built
-program there in a home of its own (Program; tests/support/own-home lays the folders
+program there in a home of its own (Program; own-home beside this file lays the folders
 out), and drive it with real keys and clicks (xdotool). They read what the window manager
 publishes on the root window: _NET_CLIENT_LIST_STACKING (bottom to top), _NET_ACTIVE_WINDOW
 and each client's _NET_WM_STATE, cross-checked with the X server's own stacking of the
@@ -33,8 +35,7 @@ OTHER_NAME = "Another application"
 TIMEOUT = 20.0  # seconds for anything to happen on the screen
 
 TOOLS = ["Xvfb", "openbox", "xdotool", "dbus-daemon"]
-OWN_HOME = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support",
-                        "own-home")
+OWN_HOME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "own-home")
 
 
 class Failed(Exception):
@@ -523,13 +524,18 @@ def click_control(desktop, accessibility, wid, name):
 # --- Steps both scenarios take ---------------------------------------------------------------
 
 
+def wait_for_active_window(desktop, program, what):
+    """The program's window captioned CAPTION (what names it), once it is up and has the
+    keyboard."""
+    window = wait_for(what, lambda: program.windows(CAPTION), describe=desktop.describe)[0]
+    wait_for(f"{what} to be active", lambda: desktop.has_focus(window),
+             describe=desktop.describe)
+    return window
+
+
 def wait_for_quiz_window(desktop, program):
     """The quiz window, once it is up and has the keyboard."""
-    quiz = wait_for("the quiz window", lambda: program.windows(CAPTION),
-                    describe=desktop.describe)[0]
-    wait_for("the quiz window to be active", lambda: desktop.has_focus(quiz),
-             describe=desktop.describe)
-    return quiz
+    return wait_for_active_window(desktop, program, "the quiz window")
 
 
 def close_quiz_window(desktop, program, quiz):
@@ -537,11 +543,7 @@ def close_quiz_window(desktop, program, quiz):
     desktop.keys("alt+x")
     wait_for("the quiz window to close on Alt+X", lambda: quiz not in desktop.stacking(),
              describe=desktop.describe)
-    farewell = wait_for("the farewell screen", lambda: program.windows(CAPTION),
-                        describe=desktop.describe)[0]
-    wait_for("the farewell screen to be active", lambda: desktop.has_focus(farewell),
-             describe=desktop.describe)
-    return farewell
+    return wait_for_active_window(desktop, program, "the farewell screen")
 
 
 def expect_exit_on_alt_x(desktop, program, started):
@@ -583,6 +585,41 @@ def check_referral(pages, args):
 # --- Running a scenario ---------------------------------------------------------------------
 
 
+def missing_tools(tools, modules=("Xlib",)):
+    """What a test needs and the machine lacks: of the tools (names on PATH, or paths), and
+    of the Python modules (as Debian's packages name them)."""
+    missing = [tool for tool in tools if not shutil.which(tool)]
+    packages = {"Xlib": "python3-xlib", "pyatspi": "python3-pyatspi"}
+    missing += [f"{packages.get(module, module)} (for {sys.executable})" for module in modules
+                if not importlib.util.find_spec(module)]
+    return missing
+
+
+def run_in_workdir(prefix, scenario, logs, keep, kept="logs"):
+    """Runs scenario(workdir) in a fresh working folder, which goes afterwards unless keep.
+    Returns 0 when it passed; 1 when it raised Failed, printed with the end of each of the
+    logs named (workdir/<name>.log); SKIP when it raised Skipped."""
+    workdir = tempfile.mkdtemp(prefix=prefix)
+    try:
+        scenario(workdir)
+    except Skipped as reason:
+        print(f"SKIPPED: {reason}", flush=True)
+        return SKIP
+    except Failed as failure:
+        print(f"FAIL {failure}", flush=True)
+        for name in logs:
+            output = log_tail(workdir, name).strip()
+            if output:
+                print(f"  the output of {name} ends with:\n{output}", flush=True)
+        if keep:
+            print(f"  {kept} in {workdir}", flush=True)
+        return 1
+    finally:
+        if not keep:
+            shutil.rmtree(workdir, ignore_errors=True)
+    return 0
+
+
 def main(scenario, doc, passed, extra_arguments=(), needs_pyatspi=False, tools=TOOLS,
          also_missing=None):
     """Parses the arguments, checks the tools (and whatever also_missing(), when given, says
@@ -598,13 +635,9 @@ def main(scenario, doc, passed, extra_arguments=(), needs_pyatspi=False, tools=T
     parser.add_argument("--keep", action="store_true", help="keep the logs of the run")
     args = parser.parse_args()
 
-    missing = [tool for tool in tools if not shutil.which(tool)]
+    missing = missing_tools(tools, ("Xlib", "pyatspi") if needs_pyatspi else ("Xlib",))
     if also_missing:
         missing += also_missing()
-    if not importlib.util.find_spec("Xlib"):
-        missing.append(f"python3-xlib (for {sys.executable})")
-    if needs_pyatspi and not importlib.util.find_spec("pyatspi"):
-        missing.append(f"python3-pyatspi (for {sys.executable})")
     if missing:
         print(f"SKIPPED: the desktop test needs {', '.join(missing)}; "
               "tools/test installs what it needs")
@@ -613,22 +646,8 @@ def main(scenario, doc, passed, extra_arguments=(), needs_pyatspi=False, tools=T
         print(f"FAIL: no program at {args.program}")
         return 1
 
-    workdir = tempfile.mkdtemp(prefix="nestpose-desktop-")
-    try:
-        scenario(args, workdir)
-    except Skipped as reason:
-        print(f"SKIPPED: {reason}", flush=True)
-        return SKIP
-    except Failed as failure:
-        print(f"FAIL {failure}", flush=True)
-        output = log_tail(workdir, "program").strip()
-        if output:
-            print("  the program's output ends with:\n" + output, flush=True)
-        if args.keep:
-            print(f"  logs in {workdir}", flush=True)
-        return 1
-    finally:
-        if not args.keep:
-            shutil.rmtree(workdir, ignore_errors=True)
-    print(f"PASS: {passed}")
-    return 0
+    status = run_in_workdir("nestpose-desktop-", lambda workdir: scenario(args, workdir),
+                            ["program"], args.keep)
+    if status == 0:
+        print(f"PASS: {passed}")
+    return status

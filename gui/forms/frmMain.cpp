@@ -1,6 +1,8 @@
-#include "windows/frmMain.h"
+#include "forms/frmMain.h"
 
 #include "common/AppInfo.h"
+#include "forms/frmAbout.h"
+#include "forms/frmNagScreen2.h"
 #include "links/Links.h"
 #include "pictures/PositionPictures.h"
 #include "quiz/PositionCatalogue.h"
@@ -9,8 +11,6 @@
 #include "theme/Theme.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PicturePane.h"
-#include "windows/frmAbout.h"
-#include "windows/frmNagScreen2.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,7 +38,7 @@ QFrame *makeFrame(QWidget *parent, const QString &name)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(name);
-    theme::setColours(frame, theme::white, theme::darkBrown);
+    theme::setColours(frame, theme::White, theme::DarkBrown);
     return frame;
 }
 
@@ -56,7 +56,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(theme::px(9015), theme::px(6570));
-    theme::setColours(client, theme::white, theme::darkBrown);
+    theme::setColours(client, theme::White, theme::DarkBrown);
     setCentralWidget(client);
 
     buildMenus();
@@ -71,7 +71,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     buildPromotionStrip(client);
 
     cmdExit = theme::makeButton(client, QStringLiteral("cmdExit"), tr("E&xit"), font(),
-                                theme::exitButtonFace);
+                                theme::ExitButtonFace);
     theme::place(cmdExit, 2280, 8040, 2085, 315);
     // Out of sight, so Tab must not land on it; its access key still works.
     cmdExit->setFocusPolicy(Qt::NoFocus);
@@ -115,7 +115,7 @@ void frmMain::buildBanner(QWidget *client)
     Label61 = theme::makeLink(
         Frame2, QStringLiteral("Label61"),
         tr("All things mystic, one friendly forum. Visit us at %1").arg(links::forumHost()),
-        theme::verdana(9, theme::Bold | theme::Underline), theme::cyan, links::OpenForumHome);
+        theme::verdana(9, theme::Bold | theme::Underline), theme::Cyan, links::OpenForumHome);
     theme::place(Label61, 120, 120, 8760, 465);
     Label61->setAlignment(Qt::AlignCenter);
 }
@@ -131,7 +131,7 @@ void frmMain::buildQuizPage()
                               tr("Vela Nestpose gives you the interpretation of the sleeping "
                                  "pose that you and partner adopt. Your sleeping pose is a "
                                  "reflection of the kind of relationship you share."),
-                              theme::verdana(8.25, theme::Bold), theme::lightCyan);
+                              theme::verdana(8.25, theme::Bold), theme::LightCyan);
     theme::place(Label1, 120, 240, 8775, 615);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
@@ -139,14 +139,14 @@ void frmMain::buildQuizPage()
     Label4 = theme::makeLabel(fraName, QStringLiteral("Label4"),
                               tr("Answer the below question only on your instincts and see "
                                  "what the result has to show!"),
-                              theme::verdana(8.25, theme::Bold), theme::red);
+                              theme::verdana(8.25, theme::Bold), theme::Red);
     theme::place(Label4, 285, 840, 8445, 195);
     Label4->setAlignment(Qt::AlignCenter);
     theme::sizeToText(Label4);
 
     Label3 =
         theme::makeLabel(fraName, QStringLiteral("Label3"), tr("Answer the following question"),
-                         theme::verdana(11.25, theme::Bold | theme::Underline), theme::red);
+                         theme::verdana(11.25, theme::Bold | theme::Underline), theme::Red);
     theme::place(Label3, 120, 1200, 3690, 270);
     theme::sizeToText(Label3);
 
@@ -159,7 +159,7 @@ void frmMain::buildQuizPage()
     buildQuestion(0);
 
     cmdNext = theme::makeButton(fraName, QStringLiteral("cmdNext"), nextCaption(),
-                                theme::verdana(8.25, theme::Bold), theme::white);
+                                theme::verdana(8.25, theme::Bold), theme::White);
     theme::place(cmdNext, 120, 4320, 8805, 495);
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
 }
@@ -169,7 +169,7 @@ void frmMain::buildQuestion(int q)
     const auto &question = quiz::questions()[std::size_t(q)];
     auto *frame =
         theme::makeFrame(questionStack, QStringLiteral("fraQ_%1").arg(q), quiz::questionText(q),
-                         theme::verdana(11.25, theme::Bold), theme::yellow, theme::darkBrown);
+                         theme::verdana(11.25, theme::Bold), theme::Yellow, theme::DarkBrown);
     fraQ[std::size_t(q)] = frame;
     addPage(questionStack, frame);
 
@@ -180,7 +180,7 @@ void frmMain::buildQuestion(int q)
         auto *option = new QRadioButton(quiz::answerText(a), frame);
         option->setObjectName(QStringLiteral("optQ_%1").arg(a));
         option->setFont(answerFont);
-        theme::setColours(option, theme::cyan, theme::darkBrown);
+        theme::setColours(option, theme::Cyan, theme::DarkBrown);
         const int top = question.answerCount == 2 ? 840 + 480 * i : 480 + 480 * i;
         theme::place(option, 240, top, width, 375);
         option->setChecked(i == 0);
@@ -245,24 +245,24 @@ void frmMain::buildResultPage()
 {
     fraResult =
         theme::makeFrame(pages, QStringLiteral("fraResult"), tr("Your Nestpose Interpretation"),
-                         theme::verdana(9, theme::Bold), theme::cyan, theme::darkBrown);
+                         theme::verdana(9, theme::Bold), theme::Cyan, theme::DarkBrown);
     addPage(pages, fraResult);
 
     Label2 = theme::makeLink(fraResult, QStringLiteral("Label2"), result::heading(),
-                             theme::verdana(9.75, theme::Bold | theme::Underline), theme::white,
+                             theme::verdana(9.75, theme::Bold | theme::Underline), theme::White,
                              links::OpenFullBrandPage, Qt::ArrowCursor);
     theme::place(Label2, 960, 360, 3480, 240);
     theme::sizeToText(Label2);
 
     lblSName = theme::makeLabel(fraResult, QStringLiteral("lblSName"), QStringLiteral("Label2"),
-                                theme::verdana(12, theme::Bold), theme::cyan);
+                                theme::verdana(12, theme::Bold), theme::Cyan);
     theme::place(lblSName, 2205, 720, 870, 270);
     lblSName->setAlignment(Qt::AlignCenter);
     theme::sizeToText(lblSName);
 
     lblCoupleSPositionDesc = theme::makeLabel(fraResult, QStringLiteral("lblCoupleSPositionDesc"),
                                               QStringLiteral("Label2"),
-                                              theme::verdana(9.75, theme::Italic), theme::white);
+                                              theme::verdana(9.75, theme::Italic), theme::White);
     theme::place(lblCoupleSPositionDesc, 480, 1320, 4335, 2775);
     lblCoupleSPositionDesc->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblCoupleSPositionDesc->setWordWrap(true);
@@ -272,12 +272,12 @@ void frmMain::buildResultPage()
     theme::place(picSPosition, 5520, 240, 3405, 4890);
     // The picture and its one-pixel border.
     picSPosition->resize(pictures::PictureSize + QSize(2, 2));
-    theme::setColours(picSPosition, theme::white, theme::darkBrown);
+    theme::setColours(picSPosition, theme::White, theme::DarkBrown);
     picSPosition->showPosition(0);
     picSPosition->setAccessibleName(quiz::positionName(0));
 
     cmdBack = theme::makeButton(fraResult, QStringLiteral("cmdBack"), tr("Back"),
-                                theme::verdana(8.25, theme::Bold), theme::silver);
+                                theme::verdana(8.25, theme::Bold), theme::Silver);
     theme::place(cmdBack, 120, 4560, 5295, 495);
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
 
@@ -331,7 +331,7 @@ void frmMain::buildPromotionStrip(QWidget *client)
                                     "and traffic to your site. Put your site's name &  link "
                                     "here. See \"Help\" for details.    Click Here for more "
                                     "info on co-branding."),
-                                 font, theme::cyan, links::OpenCoBrandPage);
+                                 font, theme::Cyan, links::OpenCoBrandPage);
     theme::place(lblCobrand, 120, 160, 8745, 615);
 
     lblFullBrand = theme::makeLink(Frame5, QStringLiteral("lblFullBrand"),
@@ -339,14 +339,14 @@ void frmMain::buildPromotionStrip(QWidget *client)
                                       "business and make money online. Get this software "
                                       "fully branded for your website. Click here for more "
                                       "details."),
-                                   font, theme::cyan, links::OpenFullBrandPage);
+                                   font, theme::Cyan, links::OpenFullBrandPage);
     theme::place(lblFullBrand, 120, 165, 8745, 615);
 
     for (QLabel *promotion :
          {static_cast<QLabel *>(lblCobrand), static_cast<QLabel *>(lblFullBrand)}) {
         promotion->setAlignment(Qt::AlignCenter);
         promotion->setWordWrap(true);
-        theme::setColours(promotion, theme::cyan, theme::darkBrown);
+        theme::setColours(promotion, theme::Cyan, theme::DarkBrown);
     }
 }
 
@@ -457,5 +457,5 @@ void frmMain::closeEvent(QCloseEvent *event)
 {
     // Closing never is cancelled: the farewell screen takes over.
     event->accept();
-    windows::showFarewellScreen();
+    forms::showFarewellScreen();
 }
