@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Friend&apos;s Email Address</source>
-        <translation>E-Mail-Adresse des Empfängers</translation>
+        <translation>E-Mail des Empfängers</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
