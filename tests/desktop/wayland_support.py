@@ -272,6 +272,15 @@ class KWinDesktop(WaylandDesktop):
         # the capability is the same program.
         kwin = os.path.join(workdir, "kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland"), kwin)
+        # The scripting calls below are KWin 5's (Debian 12). KWin 6 (Debian 13) names its
+        # script objects and window lists otherwise; there mutter's scenarios stand alone.
+        # (kwin_wayland --version needs a session of its own: the package says it.)
+        version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "kwin-wayland"],
+                                 capture_output=True, text=True, timeout=TIMEOUT).stdout
+        major = version.split(":")[-1].split(".")[0]
+        if major.isdigit() and int(major) >= 6:
+            raise Skipped(f"KWin {version}: its scripting interface is not KWin 5's, which "
+                          "this scenario speaks; the mutter scenario covers this release")
         self.scripts = 0
         # The last argument is a command line that KWin runs once Xwayland is up.
         return [kwin, "--virtual", "--width", "1280", "--height", "1024", "--xwayland",
