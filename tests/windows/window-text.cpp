@@ -16,15 +16,15 @@
 
 namespace {
 
-void print(const std::wstring &text)
+void print(const std::wstring &text, FILE *to = stdout)
 {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0,
                                          nullptr, nullptr);
     std::string utf8(size_t(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), utf8.data(), size, nullptr,
                         nullptr);
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-    std::fputc('\n', stdout);
+    std::fwrite(utf8.data(), 1, utf8.size(), to);
+    std::fputc('\n', to);
 }
 
 std::wstring trimmedEnd(std::wstring text)
@@ -60,17 +60,8 @@ struct Search
 
 BOOL CALLBACK listWindow(HWND window, LPARAM)
 {
-    if (IsWindowVisible(window)) {
-        std::fputs("visible window: ", stderr);
-        const std::wstring title = textOf(window);
-        const int size = WideCharToMultiByte(CP_UTF8, 0, title.c_str(), int(title.size()), nullptr,
-                                             0, nullptr, nullptr);
-        std::string utf8(size_t(size), '\0');
-        WideCharToMultiByte(CP_UTF8, 0, title.c_str(), int(title.size()), utf8.data(), size,
-                            nullptr, nullptr);
-        std::fputs(utf8.c_str(), stderr);
-        std::fputc('\n', stderr);
-    }
+    if (IsWindowVisible(window))
+        print(L"visible window: " + textOf(window), stderr);
     return TRUE;
 }
 
