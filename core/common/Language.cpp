@@ -1,5 +1,6 @@
 #include "common/Language.h"
 
+#include <QLocale>
 #include <QSet>
 
 namespace common {
@@ -19,12 +20,33 @@ bool latinAmericanSpanishRegion(const QString &region)
     return regions.contains(region.toUpper());
 }
 
+// The script a language is written in where a tag names it or its region implies it, as
+// the Unicode locale data has it: "zh-Hant", "zh-TW" and "zh-HK" are Traditional Chinese,
+// "zh-Hans", "zh-CN", "zh-SG" and plain "zh" Simplified.
+QLocale::Script scriptOf(const QString &tag)
+{
+    return QLocale(tag).script();
+}
+
+// Whether a translation serves a language that may be written in more than one script:
+// Traditional Chinese readers are not served by the Simplified Chinese translation.
+bool sameScript(const QString &wanted, const QString &candidate)
+{
+    const QLocale::Script wantedScript = scriptOf(wanted);
+    const QLocale::Script candidateScript = scriptOf(candidate);
+    return wantedScript == QLocale::AnyScript || candidateScript == QLocale::AnyScript ||
+           wantedScript == candidateScript;
+}
+
 } // namespace
 
 QString pickLanguage(const QStringList &userLanguages, const QStringList &available)
 {
     for (QString wanted : userLanguages) {
         wanted.replace(u'-', u'_');
+        // A POSIX locale's code set and modifier ("de_DE.UTF-8", "ca_ES@valencia") say
+        // nothing of the language.
+        wanted = wanted.section(u'.', 0, 0).section(u'@', 0, 0);
         const QString language = wanted.section(u'_', 0, 0).toLower();
         if (language.isEmpty())
             continue;
@@ -34,8 +56,9 @@ QString pickLanguage(const QStringList &userLanguages, const QStringList &availa
             if (candidate.compare(wanted, Qt::CaseInsensitive) == 0)
                 return candidate;
         }
-        // The region's own variant of the language, where the program has one.
-        const QString region = wanted.section(u'_', 1, 1);
+        // The region's own variant of the language, where the program has one. A script
+        // ("zh_Hans_CN") stands between the language and the region.
+        const QString region = wanted.section(u'_', -1, -1);
         if (language == u"es" && latinAmericanSpanishRegion(region)) {
             for (const QString &candidate : available) {
                 if (candidate.compare(u"es_419", Qt::CaseInsensitive) == 0)
@@ -43,11 +66,13 @@ QString pickLanguage(const QStringList &userLanguages, const QStringList &availa
             }
         }
         for (const QString &candidate : available) {
-            if (candidate.compare(language, Qt::CaseInsensitive) == 0)
+            if (candidate.compare(language, Qt::CaseInsensitive) == 0 &&
+                sameScript(wanted, candidate))
                 return candidate;
         }
         for (const QString &candidate : available) {
-            if (candidate.section(u'_', 0, 0).compare(language, Qt::CaseInsensitive) == 0)
+            if (candidate.section(u'_', 0, 0).compare(language, Qt::CaseInsensitive) == 0 &&
+                sameScript(wanted, candidate))
                 return candidate;
         }
     }

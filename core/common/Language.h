@@ -12,8 +12,10 @@ namespace common {
 // another region ("pt-PT" is better served by "pt_BR" than by English). A region of Latin
 // America, or the United States, takes the Latin American Spanish "es_419" before the
 // Spanish of Spain, "es", as the Unicode locale data has it ("es-MX", "es-AR", "es-US");
-// plain "es" is the Spanish of Spain there too. English anywhere in the list stops the
-// search: the languages after it are wanted less.
+// plain "es" is the Spanish of Spain there too. A language written in more than one script
+// is served only in the script the user reads: "zh-TW", "zh-HK" and "zh-Hant" read
+// Traditional Chinese, which the Simplified Chinese "zh_CN" does not serve. English anywhere
+// in the list stops the search: the languages after it are wanted less.
 QString pickLanguage(const QStringList &userLanguages, const QStringList &available);
 
 } // namespace common
