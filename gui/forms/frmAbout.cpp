@@ -62,7 +62,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setGeometry(-4, theme::px(3240) - 1, theme::px(6900) + 1, 2);
+    theme::setLogicalGeometry(Line1, QRect(-4, theme::px(3240) - 1, theme::px(6900) + 1, 2));
     theme::setColours(Line1, theme::White, theme::White);
 
     cmdOK = theme::makeButton(this, QStringLiteral("cmdOK"), tr("&OK"),

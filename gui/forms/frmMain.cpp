@@ -269,9 +269,9 @@ void frmMain::buildResultPage()
 
     picSPosition = new PicturePane(fraResult);
     picSPosition->setObjectName(QStringLiteral("picSPosition"));
-    theme::place(picSPosition, 5520, 240, 3405, 4890);
     // The picture and its one-pixel border.
-    picSPosition->resize(pictures::PictureSize + QSize(2, 2));
+    theme::setLogicalGeometry(picSPosition, QRect(theme::twips(5520, 240, 0, 0).topLeft(),
+                                                  pictures::PictureSize + QSize(2, 2)));
     theme::setColours(picSPosition, theme::White, theme::DarkBrown);
     picSPosition->showPosition(0);
     picSPosition->setAccessibleName(quiz::positionName(0));

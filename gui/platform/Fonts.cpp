@@ -1,10 +1,17 @@
 #include "platform/Fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
+#include <QMutex>
+
+#ifdef NESTPOSE_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace platform {
+namespace {
 
-QStringList verdanaFamilies()
+QStringList latinFamilies()
 {
     static const QStringList families = [] {
         const QStringList wanted{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
@@ -21,6 +28,98 @@ QStringList verdanaFamilies()
 #endif
     }();
     return families;
+}
+
+QString &fontLanguage()
+{
+    static QString language;
+    return language;
+}
+
+#if defined(Q_OS_WIN)
+QStringList familiesFor(const QString &language)
+{
+    // Windows' own user-interface fonts for each script, newest first; Verdana and Tahoma
+    // carry Cyrillic and Turkish themselves.
+    static const QHash<QString, QStringList> fonts{
+        {QStringLiteral("ja"),
+         {QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
+          QStringLiteral("MS UI Gothic")}},
+        {QStringLiteral("zh_CN"),
+         {QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei"),
+          QStringLiteral("SimSun")}},
+        {QStringLiteral("ko"), {QStringLiteral("Malgun Gothic"), QStringLiteral("Gulim")}},
+        {QStringLiteral("ar"), {QStringLiteral("Segoe UI"), QStringLiteral("Tahoma")}},
+    };
+    return fonts.value(language);
+}
+#elif defined(NESTPOSE_HAVE_FONTCONFIG)
+// The font fontconfig gives for a family in a language, if it carries the language.
+QString coveringFamily(const QByteArray &family, const QByteArray &language)
+{
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.constData()));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8 *>(language.constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern *font = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    QString found;
+    FcLangSet *languages = nullptr;
+    FcChar8 *name = nullptr;
+    if (font && FcPatternGetLangSet(font, FC_LANG, 0, &languages) == FcResultMatch &&
+        FcLangSetHasLang(languages, reinterpret_cast<const FcChar8 *>(language.constData())) ==
+            FcLangEqual &&
+        FcPatternGetString(font, FC_FAMILY, 0, &name) == FcResultMatch)
+        found = QString::fromUtf8(reinterpret_cast<const char *>(name));
+    if (font)
+        FcPatternDestroy(font);
+    return found;
+}
+
+QStringList familiesFor(const QString &language)
+{
+    // fontconfig names languages as "ja", "zh-cn".
+    const QByteArray fcLanguage = language.toLower().replace(u'_', u'-').toUtf8();
+    for (const QString &latin : latinFamilies()) {
+        if (coveringFamily(latin.toUtf8(), fcLanguage).compare(latin, Qt::CaseInsensitive) == 0)
+            return {};
+    }
+    const QString family = coveringFamily("sans-serif", fcLanguage);
+    return family.isEmpty() ? QStringList() : QStringList{family};
+}
+#else
+QStringList familiesFor(const QString &)
+{
+    return {};
+}
+#endif
+
+} // namespace
+
+void setFontLanguage(const QString &language)
+{
+    fontLanguage() = language;
+}
+
+QStringList scriptFamilies()
+{
+    const QString language = fontLanguage();
+    if (language.isEmpty())
+        return {};
+    static QMutex mutex;
+    static QHash<QString, QStringList> known;
+    const QMutexLocker lock(&mutex);
+    const auto found = known.constFind(language);
+    if (found != known.cend())
+        return *found;
+    return *known.insert(language, familiesFor(language));
+}
+
+QStringList verdanaFamilies()
+{
+    return latinFamilies() + scriptFamilies();
 }
 
 } // namespace platform

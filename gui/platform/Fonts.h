@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 namespace platform {
 
-// The families to ask for where the design wants Verdana, most wanted first.
+// The families to ask for where the design wants Verdana, most wanted first: the Latin
+// ones, then those that carry the script of the language the program speaks (see
+// setFontLanguage).
 //
 // On Linux and the BSDs the first of Verdana, DejaVu Sans (which shares Verdana's wide,
 // open design), Bitstream Vera Sans and Tahoma that is installed, looked up once in the list
@@ -17,5 +20,22 @@ namespace platform {
 // Tahoma, its narrower sister, come with every Windows; under Wine, which has neither,
 // DejaVu Sans stands in, and whatever fits in Verdana fits in Tahoma.
 QStringList verdanaFamilies();
+
+// The language the program speaks ("ja", "ar", ...; empty for English), whose script the
+// fonts must carry. Set at start-up before the first window; looked up when a font is
+// first needed, not here, so that start-up reads the font configuration only once.
+void setFontLanguage(const QString &language);
+
+// The families that carry the script of that language where the Latin families lack it,
+// most wanted first: what the desktop itself would choose, named to Qt up front, so that
+// each glyph is drawn in the font a reader of the language expects (Japanese kanji in a
+// Japanese font, not a Chinese one) and Qt need not search all fonts for one that has it,
+// which costs a noticeable time before the first window. Empty where the Latin families
+// carry the script (Russian, Turkish) or no installed font does.
+//
+// Linux and the BSDs: fontconfig's choice of a sans-serif font for the language, as every
+// desktop program gets it. Windows: the user-interface fonts Windows itself uses for the
+// script.
+QStringList scriptFamilies();
 
 } // namespace platform

@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -29,6 +31,20 @@ QFont cardFont(qreal pointSize, int style = theme::Regular)
     return font;
 }
 
+// A place on the card laid out from left to right, where it lies in the application's
+// direction.
+QRect visual(const QRect &logical)
+{
+    return QStyle::visualRect(QGuiApplication::layoutDirection(), QRect(QPoint(), cardSize()),
+                              logical);
+}
+
+// The picture's place from left to right: the texts stand on its left.
+QRect logicalPictureBox()
+{
+    return {QPoint(Margin + TextWidth + Gap, Margin), PictureBoxSize};
+}
+
 } // namespace
 
 QString heading()
@@ -44,7 +60,7 @@ QSize cardSize()
 
 QRect cardPictureBox()
 {
-    return {QPoint(Margin + TextWidth + Gap, Margin), PictureBoxSize};
+    return visual(logicalPictureBox());
 }
 
 QList<CardText> cardTexts(int positionIndex)
@@ -55,7 +71,7 @@ QList<CardText> cardTexts(int positionIndex)
     const QString interpretation = quiz::positionInterpretation(positionIndex);
 
     // Heading, name and interpretation stand as one block, centred beside the picture.
-    const QRect picture = cardPictureBox();
+    const QRect picture = logicalPictureBox();
     constexpr int InterpretationTop = 80; // below the heading and the name
     const int textHeight =
         InterpretationTop +
@@ -66,15 +82,15 @@ QList<CardText> cardTexts(int positionIndex)
 
     return {
         {heading(), cardFont(9.75, theme::Bold | theme::Underline), theme::White,
-         QRect(Margin, top + 8, TextWidth, 20), centred},
+         visual(QRect(Margin, top + 8, TextWidth, 20)), centred},
         {quiz::positionName(positionIndex), cardFont(12, theme::Bold), theme::Cyan,
-         QRect(Margin, top + 36, TextWidth, 24), centred},
+         visual(QRect(Margin, top + 36, TextWidth, 24)), centred},
         {interpretation, interpretationFont, theme::White,
-         QRect(QPoint(Margin, top + InterpretationTop),
-               QPoint(Margin + TextWidth - 1, picture.bottom())),
+         visual(QRect(QPoint(Margin, top + InterpretationTop),
+                      QPoint(Margin + TextWidth - 1, picture.bottom()))),
          wrapped},
         {QStringLiteral("Vela Nestpose"), cardFont(8.25), theme::Silver,
-         QRect(0, picture.bottom() + 12, cardSize().width(), 16), centred},
+         visual(QRect(0, picture.bottom() + 12, cardSize().width(), 16)), centred},
     };
 }
 
@@ -85,6 +101,9 @@ QImage drawCard(int positionIndex, qreal scale)
     card.fill(theme::DarkBrown);
 
     QPainter painter(&card);
+    // Texts run in the language's direction: a sentence of a right-to-left language keeps
+    // its full stop, and the Latin names inside it, in their places.
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
     painter.scale(scale, scale);

@@ -28,7 +28,9 @@ struct CardText
 // The heading above the position's name, on the result page as on the card.
 QString heading();
 
-// The card's size and the places on it, in logical pixels.
+// The card's size and the places on it, in logical pixels. The card is laid out in the
+// application's direction: in a right-to-left language the picture is on the left and the
+// texts on its right, the picture itself unmirrored.
 QSize cardSize();
 QRect cardPictureBox();
 QList<CardText> cardTexts(int positionIndex);

@@ -1,9 +1,12 @@
 #include "startup/Translations.h"
 
 #include "common/Language.h"
+#include "platform/Fonts.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace startup {
@@ -24,6 +27,12 @@ QString installTranslations(const QStringList &userLanguages)
         delete own;
         return {};
     }
+    // Arabic, written from right to left, mirrors every window. Set here, before any window
+    // is made, from the language itself rather than from Qt's own translation, which may be
+    // missing.
+    QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
+    // Fonts that carry the language's script, for Japanese, Chinese, Korean.
+    platform::setFontLanguage(language);
     // Qt's own words, where Qt's translations are installed: in the system's Qt folder, or
     // in the translations folder beside the program where it carries its own Qt (Windows).
     // Without them Qt speaks English.

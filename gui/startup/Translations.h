@@ -10,7 +10,8 @@ QStringList availableLanguages();
 
 // Installs the translations of the user's language, the program's own and Qt's (the
 // buttons of message boxes, the file dialog), when the program has that language; English
-// needs none. Dates and numbers keep following the user's regional format. Returns the
+// needs none, and lays the windows out in the language's direction (Arabic from right to
+// left). Dates and numbers keep following the user's regional format. Returns the
 // language chosen, or empty text for English.
 QString installTranslations(const QStringList &userLanguages);
 

@@ -7,7 +7,10 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace theme {
 namespace {
@@ -73,6 +76,8 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background)
 QFont applicationFont(qreal pointSize)
 {
     QFont font = QApplication::font();
+    if (const QStringList script = platform::scriptFamilies(); !script.isEmpty())
+        font.setFamilies(QStringList{font.family()} + script);
     if (pointSize > 0)
         font.setPointSizeF(pointSize);
     font.setResolveMask(QFont::AllPropertiesResolved);
@@ -126,7 +131,28 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &tex
 
 void place(QWidget *widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(twips(left, top, width, height));
+    QRect box = twips(left, top, width, height);
+    // A line of a script whose fonts stand taller than Latin ones (Chinese, Japanese,
+    // Korean) gets the height it needs, the box growing downwards as sizeToText() grows it.
+    if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->wordWrap())
+        box.setHeight(std::max(box.height(), label->sizeHint().height()));
+    setLogicalGeometry(widget, box);
+}
+
+void setLogicalGeometry(QWidget *widget, const QRect &logical)
+{
+    const QWidget *parent = widget->parentWidget();
+    widget->setGeometry(
+        parent ? QStyle::visualRect(widget->layoutDirection(), parent->rect(), logical) : logical);
+}
+
+QRect logicalGeometry(const QWidget *widget)
+{
+    // Mirroring twice gives the rectangle back.
+    const QWidget *parent = widget->parentWidget();
+    return parent
+               ? QStyle::visualRect(widget->layoutDirection(), parent->rect(), widget->geometry())
+               : widget->geometry();
 }
 
 void narrowUntil(QWidget *widget, const std::function<bool()> &fits)
@@ -147,10 +173,10 @@ void sizeToText(QLabel *label)
 {
     if (const QWidget *container = label->parentWidget()) {
         narrowUntil(label, [label, container] {
-            return label->x() + label->sizeHint().width() <= container->width();
+            return logicalGeometry(label).x() + label->sizeHint().width() <= container->width();
         });
     }
-    label->resize(label->sizeHint());
+    setLogicalGeometry(label, QRect(logicalGeometry(label).topLeft(), label->sizeHint()));
 }
 
 void centreOnScreen(QWidget *window)

@@ -100,8 +100,17 @@ QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &captio
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text,
                         const QFont &font, const QColor &face = QColor());
 
-// Places a widget on the twip grid of its parent.
+// Places a widget on the twip grid of its parent. Positions are given as for a layout
+// from left to right; in a right-to-left layout (Arabic) the widget lies mirrored, its
+// left edge as far from the parent's right edge. A one-line label whose text stands taller
+// than the box (the fonts of Chinese, Japanese and Korean do) grows downwards to fit it.
 void place(QWidget *widget, int left, int top, int width, int height);
+
+// A widget's geometry as for a layout from left to right, whatever its direction: set and
+// read back, it is mirrored in its parent in a right-to-left layout. The parent keeps its
+// width meanwhile; a widget is placed once its parent has its size.
+void setLogicalGeometry(QWidget *widget, const QRect &logical);
+QRect logicalGeometry(const QWidget *widget);
 
 // Where Verdana is missing, its stand-in sets some texts a little wider than their boxes
 // allow. Such a text is set narrower, step by step, keeping its point size, until fits()
@@ -111,8 +120,8 @@ void narrowUntil(QWidget *widget, const std::function<bool()> &fits);
 // Whether a wrapping label's text fits its box.
 bool wrappedTextFits(const QLabel *label);
 
-// Shrinks or grows a label to its text, keeping its top-left corner and staying inside
-// its container.
+// Shrinks or grows a label to its text, keeping its top corner on the side its text starts
+// from (the left, or the right in a right-to-left layout) and staying inside its container.
 void sizeToText(QLabel *label);
 
 // Centres a top-level window on its screen.

@@ -159,12 +159,12 @@ void tst_Instance::speaksTheUserLanguage_data()
     QTest::newRow("French") << u"fr"_s << u"fr_FR.UTF-8"_s << u"Le logiciel est déjà lancé."_s
                             << today.toString(u"dd/MM/yyyy"_s);
     QTest::newRow("Polish after a language not spoken")
-        << u"zh_CN:pl"_s << u"pl_PL.UTF-8"_s << u"Program jest już uruchomiony"_s
+        << u"zh_TW:pl"_s << u"pl_PL.UTF-8"_s << u"Program jest już uruchomiony"_s
         << today.toString(u"d.MM.yyyy"_s);
     QTest::newRow("English words, German dates")
         << u"en"_s << u"de_DE.UTF-8"_s << AlreadyRunning << today.toString(u"dd.MM.yyyy"_s);
     QTest::newRow("no language spoken: English")
-        << u"zh_CN"_s << u"en_GB.UTF-8"_s << AlreadyRunning << today.toString(u"dd/MM/yyyy"_s);
+        << u"zh_TW"_s << u"en_GB.UTF-8"_s << AlreadyRunning << today.toString(u"dd/MM/yyyy"_s);
 }
 
 // The words follow the user's languages, the dates the regional format: the day the first

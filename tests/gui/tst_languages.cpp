@@ -12,6 +12,7 @@
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
 #include "forms/frmNagScreen2.h"
+#include "platform/Fonts.h"
 #include "platform/PlatformSeams.h"
 #include "quiz/PositionCatalogue.h"
 #include "quiz/QuizContent.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -40,6 +42,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -130,6 +133,23 @@ QString objectText(QWidget *widget)
     return {};
 }
 
+// How many characters of a text its font, with the fonts Qt falls back on, has no glyph
+// for: each is drawn as an empty box.
+int missingGlyphs(QString text, const QFont &font)
+{
+    // Line breaks are not drawn.
+    text.replace(u'\r', u' ').replace(u'\n', u' ');
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    int missing = 0;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        missing += int(run.glyphIndexes().count(0));
+    return missing;
+}
+
 // One control or menu item that may hold an access key: its name and its text.
 struct KeyHolder
 {
@@ -204,9 +224,21 @@ public:
                 textBoxText(box);
             if (auto *frame = qobject_cast<QGroupBox *>(widget))
                 frameTitle(frame);
-            if (!objectText(widget).isEmpty())
+            if (!objectText(widget).isEmpty()) {
                 compareWithEnglish(widget);
+                glyphs(widget->objectName(), shownText(objectText(widget)), widget->font());
+            }
         }
+    }
+
+    // Every character of a text drawn with a glyph of its own, not as a box.
+    void glyphs(const QString &control, const QString &text, const QFont &font)
+    {
+        if (const int missing = missingGlyphs(text, font))
+            add(control, text,
+                u"%1 characters without a glyph in %2 or the fonts it falls back on"_s
+                    .arg(missing)
+                    .arg(font.families().join(u", ")));
     }
 
     // The access keys of a window: its menu bar's titles and the controls the user can see
@@ -228,6 +260,8 @@ public:
     // The menu bar shows every title; none is pushed into the overflow button.
     void menuBar(QMenuBar *bar)
     {
+        for (const KeyHolder &item : menuItems(bar))
+            glyphs(item.name, shownText(item.text), bar->font());
         for (QAction *action : bar->actions()) {
             if (!bar->rect().contains(bar->actionGeometry(action)))
                 add(action->menu() ? action->menu()->objectName() : action->objectName(),
@@ -243,6 +277,8 @@ public:
     void menu(QMenu *menu)
     {
         uniqueKeys(menu->objectName(), menuItems(menu));
+        for (const KeyHolder &item : menuItems(menu))
+            glyphs(item.name, shownText(item.text), menu->font());
         const int width = menu->sizeHint().width();
         const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
         if (width > screenWidth)
@@ -317,9 +353,13 @@ private:
         option.lineWidth = 1;
         option.textAlignment = frame->alignment();
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                           QStyle::SC_GroupBoxLabel, frame);
-        // As much room on the right of the title as the style leaves on its left.
+        // Where the title starts and ends, read from left to right whichever way the frame
+        // is laid out.
+        const QRect title =
+            QStyle::visualRect(frame->layoutDirection(), frame->rect(),
+                               frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                              QStyle::SC_GroupBoxLabel, frame));
+        // As much room at the end of the title as the style leaves at its start.
         if (title.right() > frame->width() - 1 - title.left())
             add(frame->objectName(), frame->title(),
                 u"the title ends at %1 px, the frame is %2 px wide"_s.arg(title.right())
@@ -410,6 +450,9 @@ class tst_Languages : public QObject
 
     void installTranslation()
     {
+        // Arabic lays every window out from right to left.
+        QApplication::setLayoutDirection(QLocale(m_language).textDirection());
+        platform::setFontLanguage(m_translator ? m_language : QString());
         if (m_translator)
             QCoreApplication::installTranslator(m_translator.get());
         if (m_qtTranslator)
@@ -417,6 +460,8 @@ class tst_Languages : public QObject
     }
     void removeTranslation()
     {
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        platform::setFontLanguage(QString());
         if (m_translator)
             QCoreApplication::removeTranslator(m_translator.get());
         if (m_qtTranslator)
@@ -603,6 +648,7 @@ void tst_Languages::resultCards()
                                .arg(needed.height())
                                .arg(text.box.width())
                                .arg(text.box.height()));
+            survey.glyphs(name, text.text, text.font);
             if (!card.contains(text.box) || text.box.intersects(picture))
                 survey.add(name, text.text, u"its box leaves the card or lies over the picture"_s);
         }

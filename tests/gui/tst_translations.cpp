@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTest>
 #include <QTranslator>
@@ -46,6 +47,7 @@ class tst_Translations : public QObject
 private Q_SLOTS:
     void cleanup()
     {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         // A translator removes itself from the application as it goes.
         qDeleteAll(
             QCoreApplication::instance()->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly));
@@ -84,12 +86,26 @@ void tst_Translations::installTranslations_data()
     QTest::newRow("Polish") << QStringList{u"pl-PL"_s} << u"pl"_s << u"qtbase_pl.qm"_s << u"&Tak"_s;
     QTest::newRow("English first")
         << QStringList{u"en-GB"_s, u"de-DE"_s} << QString() << QString() << u"&Yes"_s;
+    QTest::newRow("Russian") << QStringList{u"ru-RU"_s} << u"ru"_s << u"qtbase_ru.qm"_s << u"&Да"_s;
+    QTest::newRow("Turkish") << QStringList{u"tr-TR"_s} << u"tr"_s << u"qtbase_tr.qm"_s
+                             << u"&Evet"_s;
+    QTest::newRow("Japanese") << QStringList{u"ja-JP"_s} << u"ja"_s << u"qtbase_ja.qm"_s
+                              << u"はい(&Y)"_s;
+    QTest::newRow("Simplified Chinese")
+        << QStringList{u"zh-Hans-CN"_s} << u"zh_CN"_s << u"qtbase_zh_CN.qm"_s << u"是(&Y)"_s;
+    QTest::newRow("Korean") << QStringList{u"ko-KR"_s} << u"ko"_s << u"qtbase_ko.qm"_s
+                            << u"예(&Y)"_s;
+    QTest::newRow("Arabic of Egypt")
+        << QStringList{u"ar-EG"_s} << u"ar"_s << u"qtbase_ar.qm"_s << u"&نعم"_s;
     QTest::newRow("no language the program speaks")
-        << QStringList{u"ja-JP"_s} << QString() << QString() << u"&Yes"_s;
+        << QStringList{u"fi-FI"_s} << QString() << QString() << u"&Yes"_s;
+    QTest::newRow("Traditional Chinese, which the program does not speak")
+        << QStringList{u"zh-Hant-TW"_s} << QString() << QString() << u"&Yes"_s;
 }
 
 // The program's own translation of the language chosen and Qt's of the same language are
-// installed, the program's first; for English, none.
+// installed, the program's first; for English, none. The windows are laid out from right
+// to left in Arabic alone.
 void tst_Translations::installTranslations()
 {
     QFETCH(QStringList, wanted);
@@ -115,7 +131,9 @@ void tst_Translations::installTranslations()
         QCoreApplication::translate("Startup", "Application is already running");
     QVERIFY2(language.isEmpty() ? running == english : running != english, qPrintable(running));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+    QCOMPARE(QGuiApplication::layoutDirection(),
+             language == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-QTEST_GUILESS_MAIN(tst_Translations)
+QTEST_MAIN(tst_Translations)
 #include "tst_translations.moc"
