@@ -1,5 +1,6 @@
 #include "platform/ApplicationArguments.h"
 #include "platform/FontWarmUp.h"
+#include "platform/Fonts.h"
 #include "platform/PlatformSeams.h"
 #include "seams/Seams.h"
 #include "settings/Settings.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
 
     // Everything from here on draws text.
     fontWarmUp.wait();
+    platform::addScriptFamiliesToApplicationFont();
     Startup startup;
     if (!startup.run() || seams::endRequested())
         return 0;

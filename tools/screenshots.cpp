@@ -6,6 +6,7 @@
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
 #include "forms/frmNagScreen2.h"
+#include "platform/Fonts.h"
 #include "quiz/PositionCatalogue.h"
 #include "result/ResultCard.h"
 #include "seams/Seams.h"
@@ -94,15 +95,19 @@ int main(int argc, char *argv[])
 
     // Each language the program speaks, the windows built after its translation is installed.
     for (const QString &language : startup::availableLanguages()) {
-        const QString file = QStringLiteral("nestpose_%1.qm").arg(language);
-        QTranslator translator;
-        if (!translator.load(QStringLiteral(":/i18n/") + file)) {
-            QTextStream(stderr) << file << ": the translation does not load\n";
+        // As the program starts in the language: its words and Qt's, its direction, the
+        // fonts of its script.
+        const QFont font = QApplication::font();
+        if (startup::installTranslations({language}) != language) {
+            QTextStream(stderr) << language << ": the translation does not load\n";
             return 1;
         }
-        QCoreApplication::installTranslator(&translator);
+        platform::addScriptFamiliesToApplicationFont();
         renderAll(QDir(folder).filePath(language));
-        QCoreApplication::removeTranslator(&translator);
+        qDeleteAll(application.findChildren<QTranslator *>(Qt::FindDirectChildrenOnly));
+        QApplication::setFont(font);
+        platform::setFontLanguage(QString());
+        QApplication::setLayoutDirection(Qt::LeftToRight);
     }
     return 0;
 }

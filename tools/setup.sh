@@ -4,8 +4,11 @@
 
 NESTPOSE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$NESTPOSE_ROOT/tools/debian-release.sh"
+# The fonts are those the package recommends: DejaVu Sans for the Latin, Cyrillic and Arabic
+# scripts, Noto Sans CJK for Japanese, Chinese and Korean, which the tests look at too (Wine
+# draws with them as well).
 NESTPOSE_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev fonts-dejavu-core
-                   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+                   fonts-noto-cjk qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 ensure_packages() {
     local missing=() pkg

@@ -1,5 +1,6 @@
 #include "platform/Fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
 #include <QMutex>
@@ -44,11 +45,13 @@ QStringList familiesFor(const QString &language)
     static const QHash<QString, QStringList> fonts{
         {QStringLiteral("ja"),
          {QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
-          QStringLiteral("MS UI Gothic")}},
+          QStringLiteral("MS UI Gothic"), QStringLiteral("Noto Sans CJK JP")}},
         {QStringLiteral("zh_CN"),
          {QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei"),
-          QStringLiteral("SimSun")}},
-        {QStringLiteral("ko"), {QStringLiteral("Malgun Gothic"), QStringLiteral("Gulim")}},
+          QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")}},
+        {QStringLiteral("ko"),
+         {QStringLiteral("Malgun Gothic"), QStringLiteral("Gulim"),
+          QStringLiteral("Noto Sans CJK KR")}},
         {QStringLiteral("ar"), {QStringLiteral("Segoe UI"), QStringLiteral("Tahoma")}},
     };
     return fonts.value(language);
@@ -115,6 +118,16 @@ QStringList scriptFamilies()
     if (found != known.cend())
         return *found;
     return *known.insert(language, familiesFor(language));
+}
+
+void addScriptFamiliesToApplicationFont()
+{
+    const QStringList script = scriptFamilies();
+    if (script.isEmpty())
+        return;
+    QFont font = QApplication::font();
+    font.setFamilies(QStringList{font.family()} + script);
+    QApplication::setFont(font);
 }
 
 QStringList verdanaFamilies()

@@ -35,7 +35,13 @@ void setFontLanguage(const QString &language);
 //
 // Linux and the BSDs: fontconfig's choice of a sans-serif font for the language, as every
 // desktop program gets it. Windows: the user-interface fonts Windows itself uses for the
-// script.
+// script, then Noto Sans CJK, which a user may have installed and which Wine takes from the
+// system it runs on.
 QStringList scriptFamilies();
+
+// Adds those families to the application's font, which menus, message boxes and dialogs
+// draw with; with none to add, the font stays as it is. Called once the fonts may be
+// looked up, after setFontLanguage().
+void addScriptFamiliesToApplicationFont();
 
 } // namespace platform

@@ -76,8 +76,6 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background)
 QFont applicationFont(qreal pointSize)
 {
     QFont font = QApplication::font();
-    if (const QStringList script = platform::scriptFamilies(); !script.isEmpty())
-        font.setFamilies(QStringList{font.family()} + script);
     if (pointSize > 0)
         font.setPointSizeF(pointSize);
     font.setResolveMask(QFont::AllPropertiesResolved);

@@ -236,8 +236,7 @@ public:
     {
         if (const int missing = missingGlyphs(text, font))
             add(control, text,
-                u"%1 characters without a glyph in %2 or the fonts it falls back on"_s
-                    .arg(missing)
+                u"%1 characters without a glyph in %2 or the fonts it falls back on"_s.arg(missing)
                     .arg(font.families().join(u", ")));
     }
 
@@ -447,12 +446,14 @@ class tst_Languages : public QObject
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<QTranslator> m_qtTranslator;
     std::unique_ptr<SeamFixture> m_seams;
+    const QFont m_applicationFont = QApplication::font();
 
     void installTranslation()
     {
         // Arabic lays every window out from right to left.
         QApplication::setLayoutDirection(QLocale(m_language).textDirection());
         platform::setFontLanguage(m_translator ? m_language : QString());
+        platform::addScriptFamiliesToApplicationFont();
         if (m_translator)
             QCoreApplication::installTranslator(m_translator.get());
         if (m_qtTranslator)
@@ -462,6 +463,7 @@ class tst_Languages : public QObject
     {
         QApplication::setLayoutDirection(Qt::LeftToRight);
         platform::setFontLanguage(QString());
+        QApplication::setFont(m_applicationFont);
         if (m_translator)
             QCoreApplication::removeTranslator(m_translator.get());
         if (m_qtTranslator)
