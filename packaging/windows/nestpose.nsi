@@ -69,10 +69,12 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 the Vela Nestpos
 
 Function .onInit
     SetShellVarContext current
+    !insertmacro TRADITIONAL_CHINESE_IN_ENGLISH
 FunctionEnd
 
 Function un.onInit
     SetShellVarContext current
+    !insertmacro TRADITIONAL_CHINESE_IN_ENGLISH
 FunctionEnd
 
 Section "Install"

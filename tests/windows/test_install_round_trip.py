@@ -100,7 +100,8 @@ PORTABLE_SETTINGS = "VelaFreeNestpose.ini"
 UNINSTALL_KEY = r"HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 SETUP_CAPTION = f"{PRODUCT} Setup"
 UNINSTALLER = f"Uninstall {PRODUCT}.exe"
-LOCALES = {"de": "de_DE.UTF-8", "pl": "pl_PL.UTF-8"}
+LOCALES = {"de": "de_DE.UTF-8", "pl": "pl_PL.UTF-8", "ja": "ja_JP.UTF-8", "ar": "ar_EG.UTF-8",
+           "zh_TW": "zh_TW.UTF-8"}
 # What the installer and the uninstaller say in a language: NSIS's own words and the
 # installer's own (packaging/windows/languages.nsh). {version} is the product's version.
 INSTALLER_WORDS = {
@@ -122,6 +123,33 @@ INSTALLER_WORDS = {
         "click": "Kliknij przycisk 'Dalej', aby kontynuować.",
         "next": "&Dalej >",
         "abort": f"Czy na pewno chcesz zakończyć działanie instalatora {PRODUCT}?",
+    },
+    "ja": {
+        "caption": f"{PRODUCT} セットアップ",
+        "welcome": f"セットアップは、{PRODUCT} {{version}} を、お使いのユーザー アカウント専用の"
+                   "プログラム フォルダにインストールします。管理者権限は必要ありません。",
+        "click": "「次へ」をクリックし続行します。",
+        "next": "次へ(&N) >",
+        "abort": f"{PRODUCT} セットアップを中止しますか？",
+    },
+    # Arabic, laid out from right to left; the texts are read back in their own order.
+    "ar": {
+        "caption": f"تنصيب {PRODUCT}",
+        "welcome": f"سيتم تنصيب {PRODUCT} {{version}} لك وحدك، في مجلد برامجك الخاص. "
+                   "لا يتطلب ذلك صلاحيات المسؤول.",
+        "click": "إضغط على التالي للمتابعة.",
+        "next": "ال&تالي >",
+        "abort": f"هل أنت متأكد من إغلاق منصّب {PRODUCT}؟",
+    },
+    # Traditional Chinese, which neither the program nor the installer speaks: English, not
+    # the Simplified Chinese NSIS would take as the nearest language.
+    "zh_TW": {
+        "caption": SETUP_CAPTION,
+        "welcome": f"Setup will install {PRODUCT} {{version}} for you, in your own programs "
+                   "folder. It needs no administrator rights.",
+        "click": "Click Next to continue.",
+        "next": "&Next >",
+        "abort": f"Are you sure you want to quit {PRODUCT} Setup?",
     },
 }
 # Every first answer leads here (the quiz's own tests pin the same result).
@@ -285,7 +313,7 @@ class Scenario:
         self.uninstaller_language("de")
         self.silent_uninstall()
         self.installer_pages()
-        for language in ("de", "pl"):
+        for language in ("de", "pl", "ja", "ar", "zh_TW"):
             self.installer_language(language)
 
     # The portable zip, run from a folder as from a USB stick.
