@@ -8,18 +8,23 @@
 #include "forms/frmMain.h"
 #include "forms/frmNagScreen2.h"
 #include "quiz/PositionCatalogue.h"
+#include "referral/TellAFriend.h"
 #include "result/ResultCard.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -72,6 +77,16 @@ QHash<QString, QRect> placesOf(const QWidget *window)
     return places;
 }
 
+// Alt and an access key, which may be an Arabic letter, as the keyboard sends them.
+void pressAccessKey(QWidget *window, const QKeySequence &key)
+{
+    const QKeyCombination combination = key[0];
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::sendKeyEvent(QTest::Click, target, combination.key(),
+                        QString(QChar(char16_t(combination.key()))).toLower(),
+                        combination.keyboardModifiers());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(WindowMaker)
@@ -104,6 +119,7 @@ private Q_SLOTS:
     void picturesFaceTheSameWay();
     void menuBarFromTheRight();
     void card();
+    void arabicAccessKeysAndPromptedBoxes();
 };
 
 void tst_RightToLeft::mirrored_data()
@@ -222,6 +238,57 @@ void tst_RightToLeft::card()
         QCOMPARE(texts.at(i).box,
                  QStyle::visualRect(Qt::RightToLeft, card, textsLeftToRight.at(i).box));
     QCOMPARE(rightToLeft.copy(picture), leftToRight.copy(pictureLeftToRight));
+}
+
+// In Arabic, right to left: the access keys, on Arabic letters, act, and the boxes of the
+// refer-a-friend form hand their prompts over and take them back as they do from left to
+// right.
+void tst_RightToLeft::arabicAccessKeysAndPromptedBoxes()
+{
+    QTranslator arabic;
+    QVERIFY(arabic.load(u":/i18n/nestpose_ar.qm"_s));
+    QCoreApplication::installTranslator(&arabic);
+    const auto removeTranslator =
+        qScopeGuard([&arabic] { QCoreApplication::removeTranslator(&arabic); });
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+
+    QWidget *screen = farewellScreen();
+    QVERIFY(screen);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    auto *name = support::control<QLineEdit>(screen, u"txtName"_s);
+    auto *email = support::control<QLineEdit>(screen, u"txtEmail"_s);
+    auto *submit = support::control<QPushButton>(screen, u"cmdSubmit"_s);
+    QCOMPARE(name->text(), referral::namePrompt());
+    QVERIFY(referral::namePrompt() != u"Your Name"_s); // in Arabic
+
+    // A click where the box is drawn, on the right, takes its prompt away.
+    QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
+    QCOMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(name->text(), QString());
+    for (const QChar letter : u"سامي"_s)
+        QTest::sendKeyEvent(QTest::Click, name, Qt::Key(letter.unicode()), QString(letter),
+                            Qt::NoModifier);
+
+    // The submit button's access key, an Arabic letter, takes the focus and submits: the
+    // name stays as typed and the check asks for the missing address.
+    const QKeySequence key = QKeySequence::mnemonic(submit->text());
+    QVERIFY2(!key.isEmpty() && key[0].key() > 0x600, qPrintable(submit->text()));
+    pressAccessKey(screen, key);
+    QCOMPARE(QApplication::focusWidget(), submit);
+    QCOMPARE(name->text(), u"سامي"_s);
+    QCOMPARE(email->text(), referral::emailPrompt());
+    // A button pressed by its key shows itself pressed for a moment before it acts.
+    QTRY_COMPARE(m_seams->messages.size(), 1);
+    support::deleteAllWindows();
+
+    // The menu bar's File menu opens on its Arabic access key.
+    auto *window = qobject_cast<frmMain *>(quizWindowWithResultPage());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *file = support::control<QMenu>(window, u"nuFile"_s);
+    pressAccessKey(window, QKeySequence::mnemonic(file->title()));
+    QTRY_COMPARE(QApplication::activePopupWidget(), file);
+    file->close();
 }
 
 QTEST_MAIN(tst_RightToLeft)
