@@ -45,6 +45,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
                         tr("Click here to visit %1").arg(links::forumHomeUrl().toString()),
                         linkFont, theme::Cyan, links::OpenForumHome);
     theme::place(lblHomePage, 2040, 1800, 4650, 195);
+    theme::heightForOneLine(lblHomePage);
 
     Label3 = theme::makeLabel<QLabel>(this, QStringLiteral("Label3"),
                                       tr("Home Business Opportunity. Start your own Internet "
@@ -59,6 +60,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
         theme::makeLink(this, QStringLiteral("lblCobrand"), tr("Click here for more details."),
                         linkFont, theme::Cyan, links::OpenFullBrandPage);
     theme::place(lblCobrand, 4080, 2880, 2670, 195);
+    theme::heightForOneLine(lblCobrand);
 
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));

@@ -129,12 +129,14 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &tex
 
 void place(QWidget *widget, int left, int top, int width, int height)
 {
-    QRect box = twips(left, top, width, height);
-    // A line of a script whose fonts stand taller than Latin ones (Chinese, Japanese,
-    // Korean) gets the height it needs, the box growing downwards as sizeToText() grows it.
-    if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->wordWrap())
-        box.setHeight(std::max(box.height(), label->sizeHint().height()));
-    setLogicalGeometry(widget, box);
+    setLogicalGeometry(widget, twips(left, top, width, height));
+}
+
+void heightForOneLine(QLabel *label)
+{
+    QRect box = logicalGeometry(label);
+    box.setHeight(std::max(box.height(), label->sizeHint().height()));
+    setLogicalGeometry(label, box);
 }
 
 void setLogicalGeometry(QWidget *widget, const QRect &logical)

@@ -102,9 +102,13 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &tex
 
 // Places a widget on the twip grid of its parent. Positions are given as for a layout
 // from left to right; in a right-to-left layout (Arabic) the widget lies mirrored, its
-// left edge as far from the parent's right edge. A one-line label whose text stands taller
-// than the box (the fonts of Chinese, Japanese and Korean do) grows downwards to fit it.
+// left edge as far from the parent's right edge.
 void place(QWidget *widget, int left, int top, int width, int height);
+
+// Gives a one-line label whose text stands taller than its box (the fonts of Chinese,
+// Japanese and Korean do) the height it needs, growing downwards as sizeToText() grows a
+// label. Asked for where a label keeps its width: measuring the text costs time at start-up.
+void heightForOneLine(QLabel *label);
 
 // A widget's geometry as for a layout from left to right, whatever its direction: set and
 // read back, it is mirrored in its parent in a right-to-left layout. The parent keeps its
