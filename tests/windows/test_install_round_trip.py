@@ -866,7 +866,7 @@ class Scenario:
         seen = []
 
         def shown():
-            status, output = self.prefix.run(self.args.window_text, caption)
+            status, output = self.read_window(caption)
             seen[:] = [output]
             texts = [line.strip() for line in output.replace("\r", "").splitlines()
                      if line.strip()]
@@ -906,8 +906,15 @@ class Scenario:
         self.expect_end(f"the installer in {language}, cancelled", setup, status=1)
         self.ok(f"Escape, then Enter on \"{words['abort']}\", closed it (status 1, cancelled)")
 
+    def read_window(self, caption):
+        """The window reader's (status, output) for the window titled caption. The reader
+        runs in the C.UTF-8 locale, which every system has: Wine hands it its title in the
+        code set of its locale, and a system without the locale the prefix names (a fresh
+        root has no en_US.UTF-8) would turn a Japanese or Arabic title into question marks."""
+        return self.prefix.run(self.args.window_text, caption, env={"LC_ALL": "C.UTF-8"})
+
     def window_text_or_none(self, caption):
-        status, output = self.prefix.run(self.args.window_text, caption)
+        status, output = self.read_window(caption)
         return output.splitlines() if status == 0 else None
 
     def uninstaller_language(self, language):
