@@ -8,25 +8,55 @@
 #ifdef NESTPOSE_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#endif
 
 namespace platform {
 namespace {
+
+#ifdef Q_OS_WIN
+// Whether Windows has a font of the family: one question to Windows about that name, where
+// Qt's list of families would first ask about every style of every font installed.
+bool isInstalled(const QString &family)
+{
+    LOGFONTW font{};
+    font.lfCharSet = DEFAULT_CHARSET;
+    const std::wstring name = family.left(LF_FACESIZE - 1).toStdWString();
+    std::copy(name.cbegin(), name.cend(), font.lfFaceName);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &font,
+        [](const LOGFONTW *, const TEXTMETRICW *, DWORD, LPARAM found) -> int {
+            *reinterpret_cast<bool *>(found) = true;
+            return 0;
+        },
+        LPARAM(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+#else
+bool isInstalled(const QString &family)
+{
+    static const QStringList installed = QFontDatabase::families();
+    return installed.contains(family, Qt::CaseInsensitive);
+}
+#endif
 
 QStringList latinFamilies()
 {
     static const QStringList families = [] {
         const QStringList wanted{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
                                  QStringLiteral("Bitstream Vera Sans"), QStringLiteral("Tahoma")};
-#ifdef Q_OS_WIN
-        return wanted;
-#else
-        const QStringList installed = QFontDatabase::families();
         for (const QString &name : wanted) {
-            if (installed.contains(name, Qt::CaseInsensitive))
+            if (isInstalled(name))
                 return QStringList{name};
         }
         return QStringList{wanted.constFirst()};
-#endif
     }();
     return families;
 }
@@ -54,7 +84,13 @@ QStringList familiesFor(const QString &language)
           QStringLiteral("Noto Sans CJK KR")}},
         {QStringLiteral("ar"), {QStringLiteral("Segoe UI"), QStringLiteral("Tahoma")}},
     };
-    return fonts.value(language);
+    // Only those installed: Qt's first look for a family Windows lacks is slow.
+    QStringList installed;
+    for (const QString &family : fonts.value(language)) {
+        if (isInstalled(family))
+            installed << family;
+    }
+    return installed;
 }
 #elif defined(NESTPOSE_HAVE_FONTCONFIG)
 // The font fontconfig gives for a family in a language, if it carries the language.

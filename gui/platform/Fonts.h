@@ -9,16 +9,13 @@ namespace platform {
 // ones, then those that carry the script of the language the program speaks (see
 // setFontLanguage).
 //
-// On Linux and the BSDs the first of Verdana, DejaVu Sans (which shares Verdana's wide,
-// open design), Bitstream Vera Sans and Tahoma that is installed, looked up once in the list
-// of installed families: a family the system lacks would send every new font through
-// fontconfig's whole list of substitutes again, a costly search at start-up, and asking for
-// each family by name would run that search once more for every name.
-//
-// On Windows all of them, in that order, for Qt to match one after the other: Windows
-// matches a family by name without a list of substitutes to run through. Verdana and
-// Tahoma, its narrower sister, come with every Windows; under Wine, which has neither,
-// DejaVu Sans stands in, and whatever fits in Verdana fits in Tahoma.
+// The first of Verdana, DejaVu Sans (which shares Verdana's wide, open design), Bitstream
+// Vera Sans and Tahoma that is installed, looked up once: a family the system lacks costs a
+// search at start-up. On Linux and the BSDs it would send every new font through
+// fontconfig's whole list of substitutes again (the list of installed families is read once
+// instead); under Wine, which lacks Verdana, Qt's first look for it took a quarter of a
+// second (Windows itself is asked about each name instead). Verdana comes with every
+// Windows, where it is the one chosen.
 QStringList verdanaFamilies();
 
 // The language the program speaks ("ja", "ar", ...; empty for English), whose script the
