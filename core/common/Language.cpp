@@ -20,20 +20,15 @@ bool latinAmericanSpanishRegion(const QString &region)
     return regions.contains(region.toUpper());
 }
 
-// The script a language is written in where a tag names it or its region implies it, as
-// the Unicode locale data has it: "zh-Hant", "zh-TW" and "zh-HK" are Traditional Chinese,
-// "zh-Hans", "zh-CN", "zh-SG" and plain "zh" Simplified.
-QLocale::Script scriptOf(const QString &tag)
-{
-    return QLocale(tag).script();
-}
-
 // Whether a translation serves a language that may be written in more than one script:
-// Traditional Chinese readers are not served by the Simplified Chinese translation.
+// Traditional Chinese readers are not served by the Simplified Chinese translation. The
+// script is the one a tag names or its region implies, as the Unicode locale data has it:
+// "zh-Hant", "zh-TW" and "zh-HK" are Traditional Chinese, "zh-Hans", "zh-CN", "zh-SG" and
+// plain "zh" Simplified.
 bool sameScript(const QString &wanted, const QString &candidate)
 {
-    const QLocale::Script wantedScript = scriptOf(wanted);
-    const QLocale::Script candidateScript = scriptOf(candidate);
+    const QLocale::Script wantedScript = QLocale(wanted).script();
+    const QLocale::Script candidateScript = QLocale(candidate).script();
     return wantedScript == QLocale::AnyScript || candidateScript == QLocale::AnyScript ||
            wantedScript == candidateScript;
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
-#include <QMutex>
 
 #ifdef NESTPOSE_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -147,9 +146,9 @@ QStringList scriptFamilies()
     const QString language = fontLanguage();
     if (language.isEmpty())
         return {};
-    static QMutex mutex;
+    // Looked up once for each language (the tests speak one after the other), on the main
+    // thread only.
     static QHash<QString, QStringList> known;
-    const QMutexLocker lock(&mutex);
     const auto found = known.constFind(language);
     if (found != known.cend())
         return *found;

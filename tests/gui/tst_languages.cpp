@@ -8,6 +8,7 @@
 // sentence still reads as in English.
 
 #include "Controls.h"
+#include "QuizWindow.h"
 #include "SeamFixture.h"
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
@@ -469,16 +470,6 @@ class tst_Languages : public QObject
         if (m_qtTranslator)
             QCoreApplication::removeTranslator(m_qtTranslator.get());
     }
-    // The quiz window on the screen with its later pages built, or nullptr.
-    static frmMain *showQuizWindow()
-    {
-        auto *window = new frmMain;
-        window->show();
-        const bool ready = QTest::qWaitForWindowExposed(window) && QTest::qWaitFor([window] {
-                               return window->findChild<QGroupBox *>(u"fraResult"_s);
-                           });
-        return ready ? window : nullptr;
-    }
     // Builds windows and looks at them: for a translation first in English, for the
     // comparison, then in the translation. Fails on what does not fit, then on sentences
     // left in English.
@@ -554,7 +545,7 @@ private Q_SLOTS:
 void tst_Languages::quizPages()
 {
     survey([](Survey &survey) {
-        frmMain *window = showQuizWindow();
+        frmMain *window = support::showQuizWindow();
         QVERIFY(window);
         auto *next = support::control<QPushButton>(window, u"cmdNext"_s);
         auto *questions = support::control<QStackedWidget>(window, u"questionStack"_s);
@@ -577,7 +568,7 @@ void tst_Languages::quizPages()
 void tst_Languages::resultPage()
 {
     survey([](Survey &survey) {
-        frmMain *window = showQuizWindow();
+        frmMain *window = support::showQuizWindow();
         QVERIFY(window);
         auto *next = support::control<QPushButton>(window, u"cmdNext"_s);
         for (int q = 0; q < quiz::QuestionCount; ++q)

@@ -3,6 +3,7 @@
 // keep facing the way they were drawn.
 
 #include "Controls.h"
+#include "QuizWindow.h"
 #include "SeamFixture.h"
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
@@ -12,7 +13,6 @@
 #include "result/ResultCard.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QHash>
 #include <QIcon>
 #include <QKeySequence>
@@ -38,10 +38,8 @@ using WindowMaker = std::function<QWidget *()>;
 
 QWidget *quizWindowWithResultPage()
 {
-    auto *window = new frmMain;
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window) ||
-        !QTest::qWaitFor([window] { return window->findChild<QGroupBox *>(u"fraResult"_s); }))
+    frmMain *window = support::showQuizWindow();
+    if (!window)
         return nullptr;
     auto *next = support::control<QPushButton>(window, u"cmdNext"_s);
     for (int q = 0; q < quiz::QuestionCount; ++q)
