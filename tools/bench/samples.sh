@@ -1,4 +1,18 @@
-# Sourced by tools/bench-startup and tools/bench-startup-windows: bench_sample LANG sets
+# Sourced by tools/bench-startup and tools/bench-startup-windows.
+#
+# bench_options [--language LANG] [RUNS] reads both scripts' arguments: sets runs (21 pairs
+# unless given) and the sample of LANG, as bench_sample does.
+bench_options() {
+    local language=
+    if [ "${1:-}" = --language ]; then
+        language=${2:?--language needs a language}
+        shift 2
+    fi
+    runs=${1:-21}
+    bench_sample "$language"
+}
+
+# bench_sample LANG sets
 #   sample_language  LANG
 #   sample_env       the environment both programs run in (LANG=..., LANGUAGE=...)
 #   sample_args      the empty window's arguments: its menu's title, its label's text, "rtl"
